@@ -1,0 +1,130 @@
+// `sor`, `trans`, `utran`, `init`, `rl`, `p`, `dv`, `frz` and `om`.
+#include "geometry/orientation_commands.h"
+
+#include <tuple>
+
+#include "geometry/angle_calculation.h"
+#include "geometry/angles.h"
+#include "geometry/orientation.h"
+#include "geometry/reflections.h"
+#include "geometry/zone.h"
+#include "shell/console/standard_streams.h"
+#include "shell/files/data_header.h"
+#include "shell/files/orientation_report.h"
+#include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
+#include "shell/language/variables.h"
+#include "shell/language/words.h"
+
+namespace mirvo {
+namespace {
+
+// The last transformation that was entered, row by row.
+Matrix tmatrix{};
+
+void trans(const Matrix& m) {
+    const bool keeps_a_cell = det3(m) >= 0.1;
+    if (!keeps_a_cell) return refuse("TRANS: matrix determinant = 0\n\a");
+    ReflectionTable transformed = refl_tab;
+    for (int row = 0; row < nref_used; ++row) {
+        const Vector indices = matvec(m, refl_tab.indices(row));
+        if (!is_finite(indices)) return refuse("TRANS: ARGS?\a\n");
+        transformed.set_indices(row, indices);
+    }
+    refl_tab = transformed;
+    orientation_changed();
+}
+
+// A number that is left out keeps its value. False when the input ends.
+bool ask_for_matrix() {
+    dprint(To::console, "Enter transform matrix (3 lines, 3 cols):\n");
+    for (int row = 0; row < 3; ++row) {
+        dprint(To::console, "Line %d: ", row + 1);
+        Text<78> line;
+        if (!read_input_line(line.buffer())) return false;
+        std::string_view text = line;
+        take_numbers(text, tmatrix[row]);
+    }
+    return true;
+}
+
+// The value is read first, so that a mistyped one does not leave the new mode with the old value.
+void set_mode() {
+    switch (args[1].front()) {
+        case '2':
+        case 'o':
+        case 'p': fv = real_word(2); break;
+        case 'c': fv = sign(90.0, real_word(2)); break;
+        case 'a':
+            if (has_word(3)) std::tie(fphi, fchi) = std::pair{real_word(2), real_word(3)};
+            in();
+            break;
+        case '5': break;
+        default: return refuse("FRZ: FRZ_ANGLE not recognized\n");
+    }
+    fa = args[1];
+}
+
+To destination() { return has_word(1) ? To::all : To::console; }
+
+}  // namespace
+
+void sor() {
+    const int a = int_word(1);
+    const int b = int_word(2);
+    if (!is_reflection_number(a) || !is_reflection_number(b))
+        return dprint(To::console, "SOR: Illegal reflection numbers\n");
+    auto& [h, k, l, t, w, p, c, cts, mon] = refl_tab;
+    for (auto* column : {&h, &k, &l, &t, &w, &p, &c, &cts, &mon})
+        std::swap((*column)[a - 1], (*column)[b - 1]);
+    orientation_changed();
+}
+
+void trans_cmd() {
+    if (has_word(9)) {
+        tmatrix = {real_words<3>(1), real_words<3>(4), real_words<3>(7)};
+    } else if (exec_on || !ask_for_matrix()) {
+        return refuse("TRANS: ARGS?\a\n");
+    }
+    trans(tmatrix);
+}
+
+void utran_cmd() {
+    if (const auto inverse = matinv(tmatrix)) trans(*inverse);
+}
+
+void init_cmd() { in(); }
+
+void rl_cmd() { lat_print(destination()); }
+
+void p_cmd() {
+    if (has_word(1)) new_hdr = false;
+    print_params(destination());
+}
+
+void dv_cmd() {
+    autozone = !autozone;
+    if (!autozone) return dprint(To::console, "Zone changes in manual mode, Omega = 0 'off'.\n");
+    fa.put(0, '2');
+    dprint(To::console, "Auto zone changes.\n");
+    if (has_word(3)) {
+        zone_hkl = real_words<3>(1);
+        return;
+    }
+    dprint(To::console, "Enter default H,K,L:  ");
+    if (Vector typed{}; read_input_numbers(typed)) zone_hkl = typed;
+}
+
+void frz() {
+    if (has_word(1)) set_mode();
+    print_frz();
+    modified = new_hdr = true;
+}
+
+void om_cmd() {
+    FRZ_LAT = !FRZ_LAT;
+    print_frz();
+    orientation_changed();
+}
+
+}  // namespace mirvo

@@ -1,0 +1,88 @@
+// The bins' limits, typed or from the file that the card's own software writes.
+#include "hardware/analyser_commands.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "hardware/analyser.h"
+#include "platform/waiting.h"
+#include "shell/console/print.h"
+#include "shell/files/text_lines.h"
+#include "shell/language/numbers.h"
+#include "shell/language/variables.h"
+#include "shell/language/words.h"
+
+namespace mirvo {
+namespace {
+
+constexpr const char* region_file = "d:\\mirvo\\roi.dat";
+constexpr int last_dumped_channel = 1023;
+
+bool is_bin_number(long number) { return number >= 1 && number <= max_bins; }
+
+void roi_list() {
+    dprint(To::console, "\nBIN        START         END          COUNTS          DECIMAL\n\n");
+    for (int k = 0; k < bins_in_use(); ++k) {
+        dprint(To::console, "%s         %4d        %4d        %8ld        %6d\n",
+               bin_name[k].c_str(), bin_start[k], bin_end[k], bin_counts[k], bin_dec[k]);
+    }
+}
+
+bool take_region(const char* line) {
+    long bin = 0;
+    long first = 0;
+    long last = 0;
+    if (std::sscanf(line, " ROI:%9ld Beg: %9ld Chn End: %9ld", &bin, &first, &last) != 3 ||
+        !is_bin_number(bin) || !std::in_range<std::int16_t>(first) ||
+        !std::in_range<std::int16_t>(last)) {
+        return false;
+    }
+    bin_start[bin - 1] = static_cast<std::int16_t>(first);
+    bin_end[bin - 1] = static_cast<std::int16_t>(last);
+    nbins = static_cast<std::int16_t>(bin);
+    modified = true;
+    return true;
+}
+
+}  // namespace
+
+void dump_cmd() {
+    const int last = has_word(2) ? plain_int(args[2]) : last_dumped_channel;
+    for (int channel = plain_int(args[1]); channel <= last; ++channel) {
+        platform::check_signals();
+        dprint(To::all, "%5d %ld\n", channel, mca_sum(channel, channel));
+    }
+}
+
+void roi() {
+    platform::InputFile file;
+    if (!file.open(region_file))
+        return dprint(To::console, "\nCan not open file %s\n", region_file);
+    dprint(To::console, "ROI read from file %s created by PCA integral save.\n", region_file);
+    int taken = 0;
+    int unusable = 0;
+    for (Text<80> line; read_field(line.buffer(), file) != Field::none;) {
+        if (line.view().starts_with(" ROI")) ++(take_region(line.c_str()) ? taken : unusable);
+    }
+    if (file.failed() || unusable > 0 || taken == 0)
+        dprint(To::console, "\nROI:  Error in reading file\n");
+    roi_list();
+}
+
+void mcset() {
+    const long bin = leading_int(args[1]);
+    if (!has_word(3) || !is_bin_number(bin)) {
+        dprint(To::console, "MCSET:  args = bin number, start channel, end channel, [decimal]\n");
+        return nbins != 0 ? roi_list() : dprint(To::console, "\nNo bins defined\n");
+    }
+    const std::int16_t from = plain_int(args[2]);
+    const std::int16_t to = plain_int(args[3]);
+    if (has_word(4)) bin_dec[bin - 1] = plain_int(args[4]);
+    bin_start[bin - 1] = std::min(from, to);
+    bin_end[bin - 1] = std::max(from, to);
+    nbins = std::max(nbins, static_cast<std::int16_t>(bin));
+    modified = true;
+    roi_list();
+}
+
+}  // namespace mirvo

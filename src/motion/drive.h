@@ -1,0 +1,28 @@
+// Driving all motors to a set of angles. Every move goes through here.
+#pragma once
+
+#include "shell/language/scan_list.h"
+#include "shell/parameters/motor_table.h"
+#include "shell/startup/state.h"
+
+namespace mirvo {
+
+// Moves only set `check_ang`, so what would be counted now would not be counted where it says.
+inline bool pretending() { return only_checking() || init_load; }
+
+angle_set present_angles();
+
+// Rounds the targets and drives there, each motor the shorter way unless that passes a limit.
+// False when the move is refused, which fails a running list. An abort ends the caller's operation.
+bool drive_to(angle_set& targets);
+
+// The same, with 0 for success. In a command file an abort, too, only gives `no_value`.
+int move_to(angle_set& targets);
+
+// For a move without which nothing can go on: a refusal is reported and runs the abort routine.
+void drive_or_abort(angle_set& targets, const char* complaint = "");
+
+// Drives to `ang`, whose PHI and CHI become the zone angles.
+void drive_ang();
+
+}  // namespace mirvo

@@ -1,0 +1,72 @@
+// The mean is taken of the distances from the start, which do not jump where the angles do.
+#include "motion/find_peak.h"
+
+#include "geometry/angle_calculation.h"
+#include "geometry/position.h"
+#include "motion/count_point.h"
+#include "motion/drive.h"
+#include "shell/files/records.h"
+#include "shell/language/numbers.h"
+#include "shell/language/scan_progress.h"
+#include "shell/language/words.h"
+#include "shell/parameters/integration.h"
+
+namespace mirvo {
+namespace {
+
+// False when the motor may not go there.
+bool go(const angle_set& home, MotorChoice choice, double distance, hkl_rec& hkl) {
+    ang = home;
+    choice.turn(ang, distance);
+    if (!drive_to(ang)) return false;
+    acal(ang, hkl);
+    return true;
+}
+
+double count_and_show(double monitor, const hkl_rec& hkl) {
+    const long counts = count(monitor);
+    data_point(To::console, ang, hkl, Counters::shown);
+    return static_cast<double>(counts);
+}
+
+void search(MotorChoice choice, double delta, double monitor) {
+    const angle_set home = present_angles();
+    trace(1, "now = %f, ", home[choice.motor]);
+    trace(1, "start = %f, ", home[choice.motor] - (npts + 1) * delta / 2);
+    col_heads(To::console, Counters::shown, integrating());
+    hkl_rec hkl{};
+    sum_cts = sum_mom = 0.0;
+    for (std::int16_t i = 0; i < npts; ++i) {
+        pt_index = i;
+        const double distance = (i - (npts - 1) / 2.0) * delta;
+        if (!go(home, choice, distance, hkl)) continue;
+        keep_zone(ang);
+        const double counts = count_and_show(monitor, hkl);
+        sum_cts += counts;
+        sum_mom += counts * distance;
+    }
+    sum_cts = std::max(sum_cts, 1.0);
+    if (!go(home, choice, sum_mom / sum_cts, hkl)) return;
+    dprint(To::console, "Calc. moment: %s = %.4f\n", mot_label[choice.motor].c_str(),
+           ang[choice.motor]);
+    count_and_show(monitor, hkl);
+}
+
+}  // namespace
+
+void fpk() {
+    if (exec_on) return refuse("FM: No find-moment in scan list\n\a");
+    const MotorChoice choice = choose_motor(args[1]);
+    const double delta = real_word(2);
+    const double monitor = has_word(3) ? real_word(3) : ti;
+    npts = has_word(4) ? int_word(4) : nfpk;
+    list_held = false;
+    if (!is_motor(choice.motor) || !has_word(2) || init_load)
+        return dprint(To::console, "FPK: Args = M#  Delta (Monitor, Npts)\n");
+    if (choice.is_inhibited()) return dprint(To::console, "FPK: motor inhibit set\a\n");
+    dprint(To::console, "FPK: %s motor, delta = %.4f, %d pts, mon = %.1e\n", choice.label(), delta,
+           npts, monitor);
+    if (!pretending()) search(choice, delta, monitor);
+}
+
+}  // namespace mirvo

@@ -1,0 +1,156 @@
+// Each command reads the positions into `ang`, changes some, and drives the whole set.
+#include "motion/motor_moves.h"
+
+#include <utility>
+
+#include "geometry/angle_calculation.h"
+#include "geometry/angles.h"
+#include "geometry/energy.h"
+#include "geometry/position.h"
+#include "hardware/e500.h"
+#include "motion/count_point.h"
+#include "motion/drive.h"
+#include "shell/console/line_editor.h"
+#include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
+#include "shell/language/numbers.h"
+#include "shell/language/words.h"
+
+namespace mirvo {
+namespace {
+
+// The number of the motor whose inhibit is lifted for one move, or 0.
+int mot_lifted = 0;
+
+void finish_move() {
+    drive_ang();
+    dprint(To::console, "\n");
+}
+
+// An inhibited motor takes no word, and a word that is absent is 0.
+void move_first(int motors) {
+    look(ang);
+    for (int m = 0, word = 1; m < motors; ++m) {
+        if (mot_inh[m] == 0) ang[m] = real_word(word++);
+    }
+    finish_move();
+}
+
+void move_pair(int first, int second) {
+    look(ang);
+    ang[first] = real_word(1);
+    ang[second] = real_word(2);
+    finish_move();
+}
+
+bool lift_inhibit(int m) {
+    if (exec_on) {
+        fail_list();
+        return false;
+    }
+    dprint(To::console, "MOT: %s motor movement inhibited.  Move anyway? ", mot_label[m].c_str());
+    if (!ask_yes()) return false;
+    mot_lifted = m + 1;
+    mot_inh[m] = 0;
+    return true;
+}
+
+bool operator_ready() {
+    if (args[4].front() != 'x') return true;
+    dprint(To::console, "\aTelescope In!, <cr> to start motor");
+    Line ignored;
+    return read_input_line(ignored.buffer());
+}
+
+void mot(bool relative) {
+    const int m = mot_index(args[1]);
+    if (!is_motor(m) || init_load)
+        return refuse("MOT: M# = %d (arg=%s)?\a\n", m, motor_word(1).c_str());
+    if (inhibited(m) && !lift_inhibit(m)) return;
+    look(ang);
+    ang[m] = real_word(2) + (relative ? ang[m] : 0.0);
+    if (const int rate = int_word(3); rate > 0) set_speed(m, mot_acc[m], rate);
+    if (operator_ready()) finish_move();
+    // Also when the move was refused or only checked, its speed must not reach the next one.
+    restore_spd = true;
+    if (put_inhibit_back())
+        dprint(To::console, "Inhibit flag for %s motor reset to ON\n", mot_label[m].c_str());
+}
+
+int direction_of(char key) {
+    if (key == 'p' || key == 'k') return 1;
+    return key == 'n' || key == 'j' ? -1 : 0;
+}
+
+}  // namespace
+
+bool put_inhibit_back() {
+    if (mot_lifted == 0) return false;
+    mot_inh[std::exchange(mot_lifted, 0) - 1] = 1;
+    return true;
+}
+
+void mv_cmd() { move_first(CHI + 1); }
+void gmv_cmd() { move_first(nmot); }
+void an_cmd() { move_pair(TTH, TH); }
+void pl_cmd() { move_pair(PHI, CHI); }
+void mot_cmd() { mot(false); }
+void dmot_cmd() { mot(true); }
+
+void tt_cmd() {
+    look(ang);
+    ang[TTH] = real_word(1);
+    ang[TH] = ang[TTH] / 2 + (fa.front() == 'o' ? fv : 0.0);
+    finish_move();
+}
+
+void tw() {
+    if (exec_on) return refuse("TW: No tweak in scan list\n\a");
+    const MotorChoice choice = choose_motor(args[1]);
+    const auto [delta, monitor] = real_words<2>(2);
+    if (!is_motor(choice.motor) || !has_word(2) || init_load)
+        return dprint(To::console, "TW: Args = M#  Delta (Monitor)\n");
+    if (choice.is_inhibited()) return dprint(To::console, "TW: motor inhibit set\a\n");
+    dprint(To::console, "Tweak %s motor, delta = %.4f\n", choice.label(), delta);
+    look(ang);
+    dprint(To::console, "Enter 'p' to move positive, 'n' to move negative\n");
+    if (has_word(3)) dprint(To::console, "        COUNTS = %ld%32s\r", count(monitor), "");
+    for (Line keys; read_input_line(keys.buffer());) {
+        for (const char key : keys.view()) {
+            if (direction_of(key) == 0) return;
+            choice.turn(ang, direction_of(key) * delta);
+            drive_to(ang);
+            keep_zone(ang);
+            if (!has_word(3)) continue;
+            dprint(To::console, "\n");
+            dprint(To::console, "\tCOUNTS = %ld\t\t\t\t\r", count(monitor));
+        }
+    }
+}
+
+void mme() {
+    if (!has_word(1)) return refuse("MME: arg = mcr energy\n");
+    const double energy = real_word(1);
+    if (kev_to_mcr(energy) == no_angle)
+        return refuse("MME: The monochromator cannot reach %.3f keV\n\a", energy);
+    cma();
+    look(ang);
+    ang[MCR] = kev_to_mcr(energy);
+    move_to(ang);
+}
+
+void pr() {
+    const int m = mot_index(args[1]);
+    if (!is_motor(m))
+        return dprint(To::console, "PR: M# = %d? (arg=%s)\n", m, motor_word(1).c_str());
+    look(ang);
+    const double value = real_word(2);
+    if (!fits_controller(m, value)) refuse_number(args[2]);
+    dprint(To::all, "Reset motor %d (%s on slot %d chan %d) from %8.4f to %8.4f\n\n", m + 1,
+           mot_label[m].c_str(), mot_slot[m], mot_chan[m], ang[m], value);
+    set_pos(m, value);
+    if (m == PHI) zone_phi = value;
+    if (m == CHI) zone_chi = value;
+}
+
+}  // namespace mirvo

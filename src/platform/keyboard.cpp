@@ -1,0 +1,96 @@
+// The queue of keys between the devices and the program.
+#include "platform/keyboard.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <deque>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/signals.h"
+#include "platform/terminal.h"
+
+namespace mirvo::platform {
+namespace {
+
+// Input without line ends is handed over in pieces of this size rather than heaped up.
+constexpr std::size_t longest_piped_line = 65536;
+
+struct Keyboard {
+    std::deque<Key> typed;
+    std::deque<Key> handed_over;
+    std::string piped;           // read, but not yet a whole line or not yet due
+    std::deque<Key> piped_line;  // the rest of the line that is being handed over
+};
+
+Keyboard keyboard;
+
+void start_piped_line() {
+    std::size_t length = keyboard.piped.find('\n');
+    if (length == std::string::npos && keyboard.piped.size() < longest_piped_line) return;
+    length = length == std::string::npos ? longest_piped_line : length + 1;
+    for (const char byte : std::string_view(keyboard.piped).substr(0, length)) {
+        if (byte == '\r' || byte == '\0') continue;
+        keyboard.piped_line.push_back(byte == '\n' ? Key{ascii::enter} : character_key(byte));
+    }
+    keyboard.piped.erase(0, length);
+}
+
+bool hand_over_from(std::deque<Key>& source) {
+    if (source.empty()) return false;
+    keyboard.handed_over.push_back(source.front());
+    source.pop_front();
+    return true;
+}
+
+}  // namespace
+
+std::optional<Key> read_key() {
+    if (keyboard.handed_over.empty()) return std::nullopt;
+    const Key key = keyboard.handed_over.front();
+    keyboard.handed_over.pop_front();
+    return key;
+}
+
+void reset_keyboard() { keyboard = {}; }
+
+void press_key(Key key) {
+    if (key == Key{ascii::ctrl_c}) return post_signal(Signal::interrupt);
+    if (key == Key{ascii::quit}) return post_signal(Signal::quit);
+    keyboard.typed.push_back(key);
+}
+
+void collect_typed_keys() {
+    if (!terminal().interactive()) return;
+    std::vector<Key> keys;
+    const bool connected = terminal().read_keys(keys);
+    for (const Key key : keys) press_key(key);
+    if (!connected) post_signal(console_is_remote() ? Signal::remote_lost : Signal::hang_up);
+}
+
+bool keys_waiting() { return !keyboard.typed.empty(); }
+
+void hand_over_typed_keys() {
+    while (hand_over_from(keyboard.typed)) {}
+}
+
+bool hand_over_one_key() {
+    if (!keyboard.handed_over.empty() || hand_over_from(keyboard.typed)) return true;
+    if (terminal().interactive()) return false;
+    if (keyboard.piped_line.empty()) start_piped_line();
+    return hand_over_from(keyboard.piped_line);
+}
+
+bool read_pipe() {
+    std::array<char, 4096> bytes{};
+    const ssize_t count = ::read(terminal().input(), bytes.data(), bytes.size());
+    if (count <= 0) return count < 0 && (errno == EINTR || errno == EAGAIN);
+    keyboard.piped.append(bytes.data(), count);
+    return true;
+}
+
+bool inside_piped_line() { return !terminal().interactive() && !keyboard.piped_line.empty(); }
+
+}  // namespace mirvo::platform

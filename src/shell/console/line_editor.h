@@ -1,0 +1,19 @@
+// The line editor, and the yes-or-no question that is asked through it.
+#pragma once
+
+#include "shell/text.h"
+
+namespace mirvo {
+
+enum class EditMode {
+    new_line,  // prompts with ":", and has the history and the keys F9 and F10
+    edit,      // the caller has printed "> " and the text
+};
+
+// The line ends with Enter, or as soon as the buffer is full.
+void edit_line(TextBuffer buffer, EditMode mode);
+
+// The caller prints the question. Yes is an answer that begins with y or Y.
+bool ask_yes();
+
+}  // namespace mirvo

@@ -1,0 +1,97 @@
+// Binds the standard streams, and reads whole lines from wherever standard input is.
+#include "shell/console/standard_streams.h"
+
+#include <cstdlib>
+
+#include "platform/signals.h"
+#include "shell/console/divert.h"
+#include "shell/console/key_service.h"
+#include "shell/console/keyboard.h"
+#include "shell/console/print.h"
+#include "shell/files/text_lines.h"
+#include "shell/language/numbers.h"
+#include "shell/startup/state.h"
+
+namespace mirvo {
+namespace {
+
+platform::InputFile script;
+bool input_is_console = true;
+
+bool names_console(std::string_view name) {
+    return name == platform::console_name || (diverted && divert_dev == name);
+}
+
+bool bind_input(std::string_view name) {
+    script.close();
+    input_is_console = names_console(name);
+    return input_is_console || script.open(name);
+}
+
+// The plain way to type a line: echo, Backspace and Enter.
+bool read_console_line(TextBuffer buffer) {
+    std::size_t length = 0;
+    while (length + 1 < buffer.size()) {
+        serve_keys_at_prompt();
+        const std::optional<Key> key = await_key();
+        if (!key || key->extended) continue;
+        if (key->code == ascii::enter) break;
+        if (key->code == ascii::ctrl_d && length == 0) {
+            stdout_print("\n");
+            return false;
+        }
+        if (key->code == ascii::backspace && length > 0) {
+            --length;
+            stdout_print("\b \b");
+        } else if (key->code >= ' ' || key->code == '\t') {
+            buffer[length++] = static_cast<char>(key->code);
+            stdout_print("%c", std::max<int>(key->code, ' '));
+        }
+    }
+    buffer[length] = '\0';
+    stdout_print("\n");
+    return true;
+}
+
+}  // namespace
+
+void report_unassigned(const char* stream, std::string_view name) {
+    eprint("\n\aCan't assign %s to %s\n", stream, Line(name).c_str());
+}
+
+bool assign_io(std::string_view input, std::string_view output) {
+    if (!bind_input(input)) {
+        report_unassigned("stdin", input);
+        if (!exec_file) throw platform::Shutdown{EXIT_FAILURE};
+        bind_input(in_dev);
+        return false;
+    }
+    const std::string_view device = names_console(output) ? platform::console_name : output;
+    if (!standard_output.open(device, platform::OutputFile::Mode::replace)) {
+        report_unassigned("stdout", output);
+        throw platform::Shutdown{EXIT_FAILURE};
+    }
+    return true;
+}
+
+void close_standard_streams() {
+    script.close();
+    standard_output.close();
+}
+
+bool read_input_line(TextBuffer buffer) {
+    return input_is_console ? read_console_line(buffer) : get_line(buffer, script);
+}
+
+bool read_input_numbers(std::span<double> numbers) {
+    while (!numbers.empty()) {
+        Line line;
+        if (!read_input_line(line.buffer())) return false;
+        std::string_view text = line;
+        numbers = numbers.subspan(take_numbers(text, numbers));
+        if (!numbers.empty() && !text.empty()) return false;
+    }
+    return true;
+}
+
+}  // namespace mirvo

@@ -1,0 +1,27 @@
+// Standard input and output, which are bound to scripts, to the console or to nothing.
+#pragma once
+
+#include "platform/files.h"
+#include "shell/text.h"
+
+namespace mirvo {
+
+inline platform::OutputFile standard_output;
+
+// While `exec_file` is set, an input that cannot be opened gives false and binds `in_dev` instead.
+// Every other failure ends the program.
+bool assign_io(std::string_view input, std::string_view output);
+
+// Reports that "stdin" or "stdout" cannot be bound to `name`.
+void report_unassigned(const char* stream, std::string_view name);
+
+void close_standard_streams();
+
+// A line of standard input, or as much of it as the buffer holds. False at the end of a script,
+// and for Ctrl-D at the console.
+bool read_input_line(TextBuffer buffer);
+
+// Fills `numbers` from as many lines as that takes; false if the input ends or holds other text.
+bool read_input_numbers(std::span<double> numbers);
+
+}  // namespace mirvo

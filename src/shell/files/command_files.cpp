@@ -1,0 +1,55 @@
+// `ex` and `ec`.
+#include "shell/files/command_files.h"
+
+#include "shell/console/escapes.h"
+#include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
+#include "shell/files/data_file.h"
+#include "shell/files/saved_state.h"
+#include "shell/files/title.h"
+#include "shell/language/scan_list.h"
+#include "shell/language/words.h"
+#include "shell/startup/startup.h"
+#include "shell/startup/state.h"
+
+namespace mirvo {
+namespace {
+
+constexpr const char* default_command_file = "c:\\mirvo\\.EXEC";
+
+// A file may hand over to another. Ctrl-C ends no file, so a circle of them must end by itself.
+constexpr int longest_chain = 100;
+int files_in_chain = 0;
+
+}  // namespace
+
+void exec() {
+    if (!exec_file) files_in_chain = 0;
+    if (exec_on || init_load || files_in_chain == longest_chain) {
+        dprint(To::console, "EXEC: No 'exec' allowed now\n");
+        return enter_error_state();
+    }
+    const Line name = has_word(1) ? args[1].c_str() : default_command_file;
+    dprint(To::console, "EXEC: Execute commands in file %s\n", name.c_str());
+    size_chk();
+    title_prompt();
+    exec_file = true;
+    if (!assign_io(name, in_dev)) {
+        dprint(To::console, "EXEC: Cannot find file %s\n", name.c_str());
+        exec_file = false;
+        return;
+    }
+    ++files_in_chain;
+    save_cmd();
+}
+
+void ec() {
+    if (refused_in_list("EC")) return;
+    if (!platform::can_write(init_file)) {
+        return dprint(To::console, "EC: cannot open file %s for writing\n", init_file.c_str());
+    }
+    edit_file(init_file);
+    slots();
+}
+
+}  // namespace mirvo

@@ -1,0 +1,103 @@
+// The dialogue of `ds` and `da`.
+#include "shell/files/list_editor.h"
+
+#include "display/video.h"
+#include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
+#include "shell/files/stored_lists.h"
+#include "shell/language/numbers.h"
+#include "shell/language/words.h"
+
+namespace mirvo {
+namespace {
+
+using Answer = Text<78>;
+
+constexpr std::string_view arrow = "-> ";
+
+char mark_of(const StoredList& list) { return has_names(list) ? '!' : '>'; }
+
+bool is_entry(int number) { return number >= 1 && number <= list_entries; }
+
+void space_out() {
+    if (ega == graphics_console) dprint(To::console, "\n");
+}
+
+void show_entry(const StoredList& list, int number) {
+    const ListEntry& entry = list[number];
+    dprint(To::console, "%2d%c ", number, mark_of(list));
+    if (has_names(list) ? entry.name.empty() : entry.text.empty()) {
+        dprint(To::console, "Undefined\n");
+    } else {
+        dprint(To::console, "%s%s%s\n", entry.name.c_str(), has_names(list) ? "-> " : "",
+               entry.text.c_str());
+    }
+}
+
+void show_range(const StoredList& list, std::string_view answer) {
+    tokenize(3, answer);
+    int first = int_word(1);
+    int last = int_word(2);
+    if (!is_entry(first)) first = 1;
+    if (last < first || !is_entry(last)) last = list_entries;
+    space_out();
+    for (int number = first; number <= last; ++number) show_entry(list, number);
+}
+
+// Each character replaces the one that is shown above it; ">" keeps it.
+void overlay(ListEntry& entry, bool named, std::string_view typed) {
+    const std::size_t name_length = entry.name.size();
+    const std::size_t text_start = named ? name_length + arrow.size() : 0;
+    for (std::size_t column = 0; column < typed.size(); ++column) {
+        if (typed[column] == '>') continue;
+        if (column < name_length) entry.name.put(column, typed[column]);
+        if (column >= text_start) entry.text.put(column - text_start, typed[column]);
+    }
+}
+
+void replace(ListEntry& entry, bool named, std::string_view answer) {
+    if (named) {
+        tokenize(2, answer);
+        entry.name = args[0];
+    }
+    entry.text = answer;
+}
+
+// False when the operator leaves the editor.
+bool edit_entries(StoredList& list, int number) {
+    for (Answer answer; is_entry(number);) {
+        space_out();
+        show_entry(list, number);
+        dprint(To::console, "  %c", mark_of(list));
+        if (!read_input_line(answer.buffer())) return false;
+        lists_changed |= !answer.empty();
+        switch (answer.front()) {
+            case '\0': ++number; break;
+            case '-': --number; break;
+            case '.': return false;
+            case '>': overlay(list[number], has_names(list), answer.view().substr(1)); break;
+            default: replace(list[number], has_names(list), answer);
+        }
+    }
+    return true;
+}
+
+void edit_list(StoredList& list) {
+    for (Answer answer;;) {
+        dprint(To::console, "Enter Command Number %c ", mark_of(list));
+        if (!read_input_line(answer.buffer()) || answer.front() == '.') break;
+        if (to_lower(answer.front()) == 'p') {
+            show_range(list, answer);
+        } else if (!edit_entries(list, get_int(answer))) {
+            break;
+        }
+    }
+    space_out();
+}
+
+}  // namespace
+
+void ds_cmd() { edit_list(scan_tab); }
+void da_cmd() { edit_list(alias_tab); }
+
+}  // namespace mirvo

@@ -1,0 +1,19 @@
+// Reading a text file line by line.
+#pragma once
+
+#include "platform/files.h"
+#include "shell/text.h"
+
+namespace mirvo {
+
+// For scripts. A line longer than the buffer comes in pieces, and a last line without a line end
+// counts as the end of the file: it may have been cut short.
+bool get_line(TextBuffer buffer, platform::InputFile& file);
+
+enum class Field { none, whole, damaged };
+
+// For files with one field to a line. A line that is too long is cut; it, and a line that is not
+// text, is `damaged`.
+Field read_field(TextBuffer buffer, platform::InputFile& file);
+
+}  // namespace mirvo

@@ -1,0 +1,123 @@
+// Takes the next command from the line, a list, a script or the editor, and runs it.
+#include "shell/language/interpreter.h"
+
+#include <utility>
+
+#include "platform/waiting.h"
+#include "shell/console/line_editor.h"
+#include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
+#include "shell/language/abort.h"
+#include "shell/language/aliases.h"
+#include "shell/language/assignment.h"
+#include "shell/language/command_table.h"
+#include "shell/language/scan_list.h"
+#include "shell/language/words.h"
+#include "shell/startup/state.h"
+
+namespace mirvo {
+namespace {
+
+constexpr int max_expansions = 50;  // for one line: as many as there are aliases
+
+enum class CallState { running, ended, out_of_input };
+
+CallState call_state = CallState::running;
+std::size_t command_start = 0;  // positions in `line_buf`
+std::size_t cmd_ptr = 0;
+int expansions = 0;
+
+std::size_t position_of(std::string_view rest) { return line_buf.size() - rest.size(); }
+
+// False when this turn has no command to run.
+bool next_line() {
+    cmd_ptr = 0;
+    expansions = 0;
+    if (exec_on) return list_step();
+    const TextBuffer line = line_buf.buffer().first(Line::capacity);
+    if (init_load || exec_file) {
+        if (!read_input_line(line)) call_state = CallState::out_of_input;
+        return call_state == CallState::running;
+    }
+    // An error state must not outlast the work it came from: the prompt would only pretend.
+    stop_checking();
+    edit_line(line, EditMode::new_line);
+    return true;
+}
+
+// False when the line has to be dropped.
+bool expand_aliases() {
+    for (;;) {
+        const std::string_view text = skip_blanks(line_buf.view().substr(cmd_ptr));
+        command_start = position_of(text);
+        // The first start replays its scripts before it has any aliases. A restart must do the
+        // same, or a short alias would capture lines of the saved state.
+        const ListEntry* alias = restarting ? nullptr : find_alias(text);
+        if (alias == nullptr) return true;
+        const std::optional<Line> expansion = expand_alias(*alias, text);
+        if (!expansion || ++expansions > max_expansions) {
+            refuse("\aALIAS: %s expands %s\n", alias->name.c_str(),
+                   expansion ? "without end" : "to a line that is too long");
+            return false;
+        }
+        line_buf = *expansion;
+        cmd_ptr = 0;
+        dprint(To::console, "cmd=%s\n", line_buf.c_str());
+    }
+}
+
+void run_command() {
+    const CommandRow* command = find_row(cmd_tab, args[0]);
+    if (command == nullptr) {
+        if (only_checking()) enter_error_state();
+        line_not_understood |= has_word(0);
+        dprint(To::console, "command not found: %s\n", args[0].c_str());
+    } else if (!only_checking() || command < &cmd_tab[check_cmds]) {
+        command->handler();
+    }
+}
+
+void take_turn() {
+    if (!exec_on) platform::check_signals();
+    if (!std::exchange(more_cmds, false) && !next_line()) return;
+    if (!expand_aliases()) return;
+    std::string_view text = line_from_command();
+    more_cmds = tokenize(max_words, text);
+    cmd_ptr = position_of(text);
+    if (exec_on) {
+        if (!begin_list_command()) return;
+        // Only now, when the list knows which command `co` will have to go on with.
+        platform::check_signals();
+    }
+    if (!is_assignment()) return run_command();
+    line_not_understood |= assign(args[0], args[2], args[3], args[4], old_value) == no_variable;
+}
+
+}  // namespace
+
+bool interp() {
+    call_state = CallState::running;
+    while (call_state == CallState::running) run_to_abort_point(take_turn);
+    return call_state == CallState::ended;
+}
+
+void end_call() { call_state = CallState::ended; }
+
+std::string_view line_from_command() { return line_buf.view().substr(command_start); }
+
+bool is_assignment() { return args[1] == "="; }
+
+Line take_assigned_text() {
+    std::string_view rest = line_from_command();
+    rest = skip_blanks(rest.substr(rest.find('=') + 1));
+    Line text;
+    while (!rest.empty() && (rest.front() != ';' || rest.starts_with(";;"))) {
+        text.append(rest.substr(0, 1));
+        rest.remove_prefix(rest.front() == ';' ? 2 : 1);
+    }
+    more_cmds = !rest.empty();
+    cmd_ptr = position_of(rest) + (more_cmds ? 1 : 0);
+    return text;
+}
+
+}  // namespace mirvo

@@ -1,0 +1,172 @@
+// Starts lists, steps through their two passes, and continues them after an interrupt.
+#include "shell/language/scan_list.h"
+
+#include "geometry/position.h"
+#include "hardware/e500.h"
+#include "shell/console/print.h"
+#include "shell/files/data_file.h"
+#include "shell/files/saved_state.h"
+#include "shell/files/stored_lists.h"
+#include "shell/files/title.h"
+#include "shell/language/interpreter.h"
+#include "shell/language/list_grammar.h"
+#include "shell/language/numbers.h"
+#include "shell/language/scan_progress.h"
+#include "shell/language/words.h"
+#include "shell/startup/state.h"
+
+namespace mirvo {
+namespace {
+
+EntryList exec_list;
+int exec_index = 0;  // one past the entry that is running
+Pass check_saved = Pass::execution;
+
+// An entry may hold several commands. `co` runs it again, but not those that had been finished.
+bool entry_running = false;
+int commands_begun = 0;
+int commands_finished = 0;
+
+double zone_phi_saved = 0.0;
+double zone_chi_saved = 0.0;
+
+void begin_checking(Pass pass) {
+    if (!only_checking()) {
+        zone_phi_saved = zone_phi;
+        zone_chi_saved = zone_chi;
+    }
+    check_mode = pass;
+}
+
+void rewind_list() {
+    exec_index = commands_finished = 0;
+    entry_running = false;
+}
+
+void sc_start() {
+    // Should the positions fail to be read, there must be no unchecked list for `co` to run.
+    list_held = false;
+    look(check_ang);
+    sc_reset();
+    list_held = exec_on = true;
+    begin_checking(Pass::checking);
+    title_prompt();
+}
+
+void end_pass() {
+    if (check_mode != Pass::checking) {
+        dprint(To::console, "Scan Execution %s\n", only_checking() ? "Aborted" : "Done");
+        drop_list();
+    }
+    stop_checking();
+    rewind_list();
+}
+
+}  // namespace
+
+void enter_error_state() {
+    if (!only_checking()) check_ang = last_positions;
+    begin_checking(Pass::error);
+}
+
+void fail_list() {
+    if (exec_on) enter_error_state();
+}
+
+void refuse(const char* format, ...) {
+    std::va_list values;
+    va_start(values, format);
+    vdprint(To::console, format, values);
+    va_end(values);
+    fail_list();
+}
+
+void stop_checking() {
+    if (only_checking()) {
+        zone_phi = zone_phi_saved;
+        zone_chi = zone_chi_saved;
+    }
+    check_mode = Pass::execution;
+}
+
+void sc_cmd() {
+    if (init_load) return;
+    if (exec_file) {
+        dprint(To::console, "SC: No 'sc' cmd during EXEC\n");
+        return enter_error_state();
+    }
+    save_cmd();
+    const std::string_view line = line_from_command();
+    std::string_view text = first_digit(line.substr(0, line.find(';')));
+    EntryList parsed = exec_list;
+    const bool understood = !has_word(1) || sc(parsed, text);
+    // A list that is running keeps its entries until a new one has been accepted.
+    if (understood || !exec_on) exec_list = parsed;
+    if (understood) return sc_start();
+    list_held = false;
+    refuse("SC: Syntax example: 5 10 4 9-2 (5 15)*2\a\n");
+}
+
+void co() {
+    if (!list_held || exec_on) return dprint(To::console, "CO: No command list to execute.\n");
+    exec_on = true;
+    if (check_saved != Pass::execution) begin_checking(check_saved);
+}
+
+void sc_one() {
+    scan_tab[0].text = line_from_command();
+    // What follows on the line is part of the entry, and runs with it.
+    more_cmds = false;
+    exec_list = {.entries = {0}, .count = 1};
+    sc_start();
+}
+
+void sc_reset() {
+    rewind_list();
+    pt_index = 0;
+    in_scan = peak_pending = list_held = false;
+    size_chk();
+}
+
+int current_entry() { return entry_running ? exec_list.entries[exec_index - 1] : 0; }
+
+bool list_step() {
+    if (entry_running) commands_finished = 0;
+    entry_running = false;
+    if (exec_index >= exec_list.count) {
+        end_pass();
+        return false;
+    }
+    const int number = exec_list.entries[exec_index++];
+    if (number > list_entries || scan_tab[number].text.empty()) {
+        refuse("Scan %d is undefined \n", number);
+        return false;
+    }
+    line_buf = scan_tab[number].text;
+    dprint(To::console, "%d %s No. %d:  %s\n", exec_index,
+           only_checking() ? "Checking " : "Executing", number, line_buf.c_str());
+    entry_running = true;
+    commands_begun = 0;
+    return true;
+}
+
+bool begin_list_command() { return !entry_running || ++commands_begun > commands_finished; }
+
+void hold_list() {
+    // An abort with no list running must not change the pass of one that is held.
+    if (exec_on) check_saved = check_mode;
+    if (entry_running) {
+        --exec_index;
+        commands_finished = std::max(commands_finished, commands_begun - 1);
+    }
+    exec_on = entry_running = false;
+    stop_checking();
+}
+
+void drop_list() {
+    exec_on = list_held = false;
+    rewind_list();
+    stop_checking();
+}
+
+}  // namespace mirvo

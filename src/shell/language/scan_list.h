@@ -1,0 +1,50 @@
+// Scan lists. A list runs twice: first its motion is only checked, and then everything is done.
+#pragma once
+
+namespace mirvo {
+
+enum class Pass {
+    execution,
+    checking,
+    error,  // what is left is only checked, and the list ends as aborted
+};
+
+inline Pass check_mode = Pass::execution;
+// A list is running: its entries are the only new lines.
+inline bool exec_on = false;
+// There is a list that `co` may continue.
+inline bool list_held = false;
+
+// Nothing moves, nothing is counted, and only the first rows of the command table run.
+inline bool only_checking() { return check_mode != Pass::execution; }
+
+// The error state, with or without a list.
+void enter_error_state();
+// The error state, if a list is running.
+void fail_list();
+// Prints why a command is not carried out, and fails a list that is running.
+[[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...);
+// Back to real work, with the zone angles from before the checks.
+void stop_checking();
+
+void sc_cmd();
+void co();
+
+// Makes a list of the line, from the running command on, and starts it.
+void sc_one();
+// Lets a scan in a command file start afresh.
+void sc_reset();
+
+// The number of the stored scan that is running; 0 for any other line.
+int current_entry();
+
+// For the interpreter: puts the next entry into the line, or ends a pass and returns false.
+bool list_step();
+// For the interpreter: false for a command that was finished before the list was interrupted.
+bool begin_list_command();
+
+// Stops the list with its place kept for `co`, or for good.
+void hold_list();
+void drop_list();
+
+}  // namespace mirvo

@@ -1,0 +1,86 @@
+// The print table of the H K L quantities, and the commands that choose columns.
+#include "shell/parameters/columns.h"
+
+#include "hardware/analyser.h"
+#include "shell/console/line_editor.h"
+#include "shell/files/records.h"
+#include "shell/language/numbers.h"
+#include "shell/language/variables.h"
+#include "shell/language/words.h"
+#include "shell/startup/state.h"
+
+namespace mirvo {
+namespace {
+
+std::array<Label, hkl_quantities> hkl_label = {"H", "K", "L",   "D*",   "E",
+                                               "D", "A", "BET", "BET2", "RHO"};
+std::array<bool, hkl_quantities> hkl_prt = {true, true, true};
+std::array<std::int16_t, hkl_quantities> hkl_dec = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3};
+
+// The place of the first text that is the same but for its case; their number if there is none.
+template <class Texts>
+int place_of(const Texts& texts, std::string_view wanted) {
+    const auto same = [wanted](std::string_view text) { return ncase_cmp(text, wanted) == 0; };
+    return static_cast<int>(std::ranges::find_if(texts, same) - texts.begin());
+}
+
+// A column that the line does not name is switched off.
+void mark_columns(const Columns& columns) {
+    const int words = word_count();
+    for (std::size_t i = 0; i < columns.labels.size(); ++i) {
+        columns.printed[i] = place_of(std::span(args).first(words), columns.labels[i]) < words;
+    }
+}
+
+void ask_for_columns(LongText& offered) {
+    dprint(To::console, "> %s", offered.c_str());
+    edit_line(offered.buffer(), EditMode::edit);
+    const Line line = Line::format("f %s", offered.c_str());
+    std::string_view text = line;
+    tokenize(max_words, text);
+}
+
+void set_format(bool integration, const char* title) {
+    if (!has_word(1) && !init_load) ask_for_columns(integration ? ifmt : fmt);
+    for (scaler_set* block : counter_blocks(integration)) mark_columns(scaler_columns(*block));
+    if (!integration) {
+        for (const Columns& group : {hkl_columns(), bin_columns(), motor_columns()})
+            mark_columns(group);
+    }
+    dprint(To::console, "NEW %s FORMAT:\n", title);
+    col_heads(To::console, Counters::shown, integration);
+    modified = true;
+}
+
+}  // namespace
+
+Columns hkl_columns() { return {hkl_label, hkl_prt, hkl_dec}; }
+
+Columns scaler_columns(scaler_set& block) {
+    return {std::span(block.label).first(std::max<int>(nscl, 0)), block.prt, block.dec};
+}
+
+Columns bin_columns() { return {bin_name, bin_prt, bin_dec}; }
+
+Columns motor_columns() { return {std::span(mot_label).first(motors_in_use()), mot_prt, mot_dec}; }
+
+void form_cmd() { set_format(false, "COLUMN"); }
+void ifor_cmd() { set_format(true, "INTG COLUMN"); }
+
+void hpar_cmd() {
+    dprint(To::console, "\nHKL PRINT PARAMETERS:\nLABEL        DEC PRINT\n");
+    for (int i = 0; i < hkl_quantities; ++i) {
+        dprint(To::console, " %-4s         %d   %s\n", hkl_label[i].c_str(), hkl_dec[i],
+               on_off(hkl_prt[i]));
+    }
+}
+
+void hset() {
+    if (!has_word(2)) return dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
+    const int i = is_digit(args[1].front()) ? int_word(1) - 1 : place_of(hkl_label, args[1]);
+    if (i < 0 || i >= hkl_quantities) return dprint(To::console, "HSET: Bad num = %d\n", i);
+    hkl_dec[i] = int_word(2);
+    dprint(To::console, "HSET OK\n");
+}
+
+}  // namespace mirvo

@@ -1,0 +1,103 @@
+// `mset`, `minh`, `lm` and `mpar`.
+#include "shell/parameters/motor_commands.h"
+
+#include "hardware/camac.h"
+#include "hardware/e500.h"
+#include "shell/console/print.h"
+#include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
+#include "shell/language/variables.h"
+#include "shell/language/words.h"
+#include "shell/override.h"
+
+namespace mirvo {
+namespace {
+
+void print_limits(int row) {
+    dprint(To::console, "%5s %8.2f %8.2f\n", mot_label[row].c_str(), mot_low[row], mot_high[row]);
+}
+
+bool is_flag_word(std::string_view text) {
+    return is_digit(front_of(text)) || text.starts_with('-') || get_bool(text) != no_value;
+}
+
+}  // namespace
+
+void mset() {
+    const int m = int_word(1) - 1;
+    const std::int16_t slot = int_word(3);
+    const std::int16_t channel = int_word(4);
+    if (!has_word(2) || !is_flag_word(args[12]) || m < 0 || m >= MAX_MOTORS || channel < 1 ||
+        channel > e500_channels || !is_station(slot)) {
+        return refuse(
+            "\aMSET: Args = M#, LABEL, SLOT, CHAN, ACC, SPD, BACC, BSPD, BSTEPS, CORR, PPD, INH\n"
+            "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
+    }
+    modified = true;
+    // The geometry knows the first five motors by their rows.
+    if (m > MCR) mot_label[m] = args[2];
+    mot_slot[m] = slot;
+    mot_chan[m] = channel;
+    mot_acc[m] = real_word(5);
+    mot_spd[m] = int_word(6);
+    mot_bacc[m] = real_word(7);
+    mot_bspd[m] = int_word(8);
+    mot_bsteps[m] = int_word(9);
+    mot_corr[m] = int_word(10);
+    mot_ppd[m] = int_word(11);
+    mot_inh[m] = get_bool(args[12]);
+    if (const std::int16_t decimals = int_word(13); decimals > 0) mot_dec[m] = decimals;
+    // The other motors may still be due for their normal speeds.
+    const Override still_due(restore_spd, restore_spd);
+    set_speed(m, mot_acc[m], mot_spd[m]);
+    dprint(To::console, "MSET: OK\n");
+}
+
+void minhib() {
+    const int words = word_count();
+    if (words < 3 || words == max_words)
+        return refuse("MINHIB: args = motor1, (motor2, ...), flag_val\n");
+    const std::int16_t flag = get_bool(args[words - 1]);
+    if (flag == no_value) return refuse("MINHIB: flag_val??\a\n");
+    for (int word = 1; word < words - 1; ++word) {
+        const int m = mot_index(args[word]);
+        if (!is_motor(m)) return refuse("MINHIB: mot_num??\a\n");
+        mot_inh[m] = flag;
+        modified = true;
+        dprint(To::console, "%s inhibit %s\n", mot_label[m].c_str(), on_off(inhibited(m)));
+    }
+}
+
+void lm() {
+    const int row = mot_index(args[1]);
+    if (has_word(1) && row == no_value)
+        return dprint(To::console, "LM: Motor number error=%d\a\n", row);
+    dprint(To::console, "MOTOR    LOW      HIGH\n-----  -------  -------\n");
+    if (!has_word(1)) {
+        for (int m = 0; m < nmot; ++m) print_limits(m);
+        return print_limits(REL);
+    }
+    if (has_word(3)) {
+        // Both or neither: half of a new window could allow what both forbid.
+        const auto [low, high] = real_words<2>(2);
+        mot_low[row] = low;
+        mot_high[row] = high;
+        modified = true;
+    }
+    print_limits(row);
+}
+
+void mpar_cmd() {
+    reset_speeds();
+    dprint(To::console, "MOTOR PARAMETERS:\n");
+    dprint(To::console, "# LABEL SL CH  ACC   SPD  BACC  BSPD BSTEPS CORR    PPD INH  DEC PRT\n");
+    for (int m = 0; m < nmot; ++m) {
+        const Speed speed = read_mot(m);
+        dprint(To::console, "%d %5s %2d %2d  %.1f%6d   %.1f%6d   %4d  %3d %6d  %3s  %1d   %3s\n",
+               m + 1, mot_label[m].c_str(), mot_slot[m], mot_chan[m], speed.ramp, speed.rate,
+               mot_bacc[m], mot_bspd[m], mot_bsteps[m], mot_corr[m], mot_ppd[m],
+               inhibited(m) ? "YES" : "NO ", mot_dec[m], on_off(mot_prt[m]));
+    }
+}
+
+}  // namespace mirvo

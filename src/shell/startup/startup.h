@@ -1,0 +1,18 @@
+// The program's life: start, restart and the main loop.
+#pragma once
+
+#include <span>
+
+namespace mirvo {
+
+// Takes the words of the command line behind the program's name, and returns the exit status.
+int run_program(std::span<char* const> words);
+
+void restart();
+void slots();
+void v_cmd();
+
+// Refuses a command that would replay a script, if a list is running: its moves would be skipped.
+bool refused_in_list(const char* name);
+
+}  // namespace mirvo
