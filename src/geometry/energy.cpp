@@ -11,6 +11,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/parameters/scalers.h"
+#include "shell/startup/state.h"
 
 namespace mirvo {
 namespace {
@@ -35,6 +36,9 @@ double monochromator_angle() {
     try {
         look(positions);
     } catch (const OperationFailed&) {
+        return 0.0;
+    } catch (const AbortJump&) {
+        if (!init_load) throw;
         return 0.0;
     }
     return positions[MCR];
@@ -84,7 +88,8 @@ void cal() {
     const double temperature =
         has_word(1) ? real_word(1) : scaler_value(temperature_channel, scl_mon);
     const double calibrated = wv1 * temperature + wv0;
-    if (!std::isfinite(calibrated)) return refuse("CAL: wv is out of range\n\a");
+    if (!std::isfinite(calibrated) || calibrated < least_positive)
+        return refuse("CAL: wv is out of range\n\a");
     wv = calibrated;
     dprint(To::all, "CAL: wv reset to %.5f at temperature %.1f\n", wv, temperature);
     orientation_changed();

@@ -15,6 +15,9 @@ inline std::int16_t efix = 1;
 inline double wv0 = 4.07528;
 inline double wv1 = 0.0;
 
+// The least value of the wave vector, and of the lattice's lengths and angles.
+inline constexpr double least_positive = 0.00001;
+
 double calc_wv();
 
 inline constexpr double kev_per_wave_number = 1.9733;

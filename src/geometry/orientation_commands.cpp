@@ -106,6 +106,7 @@ void dv_cmd() {
     autozone = !autozone;
     if (!autozone) return dprint(To::console, "Zone changes in manual mode, Omega = 0 'off'.\n");
     fa.put(0, '2');
+    modified = true;
     dprint(To::console, "Auto zone changes.\n");
     if (has_word(3)) {
         zone_hkl = real_words<3>(1);

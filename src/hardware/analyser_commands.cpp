@@ -71,16 +71,18 @@ void roi() {
 
 void mcset() {
     const long bin = leading_int(args[1]);
-    if (!has_word(3) || !is_bin_number(bin)) {
+    if ((!has_word(3) && !has_word(4)) || !is_bin_number(bin)) {
         dprint(To::console, "MCSET:  args = bin number, start channel, end channel, [decimal]\n");
         return nbins != 0 ? roi_list() : dprint(To::console, "\nNo bins defined\n");
     }
     const std::int16_t from = plain_int(args[2]);
     const std::int16_t to = plain_int(args[3]);
     if (has_word(4)) bin_dec[bin - 1] = plain_int(args[4]);
-    bin_start[bin - 1] = std::min(from, to);
-    bin_end[bin - 1] = std::max(from, to);
-    nbins = std::max(nbins, static_cast<std::int16_t>(bin));
+    if (has_word(3)) {
+        bin_start[bin - 1] = std::min(from, to);
+        bin_end[bin - 1] = std::max(from, to);
+        nbins = std::max(nbins, static_cast<std::int16_t>(bin));
+    }
     modified = true;
     roi_list();
 }

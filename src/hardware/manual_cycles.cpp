@@ -22,8 +22,8 @@ using Numbers = std::array<double, 4>;
 std::optional<Numbers> take(std::size_t count, const char* question) {
     Numbers numbers = {0, 0, 0, function_code::write};
     if (has_word(3)) {
-        for (int i = 0; i < static_cast<int>(count) && has_word(i + 1); ++i) {
-            numbers[i] = static_cast<double>(leading_int(args[i + 1]));
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            if (has_word(i + 1)) numbers[i] = static_cast<double>(leading_int(args[i + 1]));
         }
         return numbers;
     }

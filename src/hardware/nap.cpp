@@ -16,11 +16,7 @@
 namespace mirvo {
 namespace {
 
-// The nap needs no timer: it watches the clock.
-void alarm_nop(long /*seconds*/) {}
-
-void sleep_sec(long seconds) {
-    const platform::Time end = platform::now() + std::chrono::seconds(seconds);
+void sleep_until(platform::Time end) {
     do {
         platform::idle_until(end);
         kbd();
@@ -38,8 +34,7 @@ void wait() {
     const Override napping(nap_on, true);
     dprint(To::console, "Nap %ld sec (%.2f min.)\nStarting time = %s\nSnoozing ... ", seconds,
            minutes, date_str());
-    alarm_nop(seconds);
-    sleep_sec(seconds);
+    sleep_until(end);
     if (!nap_broken) return dprint(To::console, "Waking\n");
     const std::chrono::duration<double, std::ratio<60>> left = end - platform::now();
     dprint(To::console, "\aNap interrupt!, %.2f min left\n", left.count());

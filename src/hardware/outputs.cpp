@@ -44,13 +44,14 @@ void sp() {
 }
 
 void att_cmd() {
-    if (!has_word(1) || (has_word(2) && !has_word(4)))
+    const bool one_for_all = has_word(1) && !has_word(2) && !has_word(3) && !has_word(4);
+    if (!one_for_all && word_count() <= 4)
         reject("att: args = #,#,#,# switches 1-4 on or off (1 or 0)\n");
     stdout_print("finished checking for nul response\n");
     stdout_print("the arglen =%d", arglen(1));
     Switches switches = real_words<4>(1);
     stdout_print("finished loading args into the array swits\n");
-    if (!has_word(2)) switches.fill(switches[0]);
+    if (one_for_all) switches.fill(switches[0]);
     stdout_print("finished checking for 1 arg and if so then loading all the same\n");
     for (double& value : switches) {
         value = std::trunc(value);

@@ -32,10 +32,10 @@ void show_monitors(To dest) {
 void show_counts(const char* title) {
     const To record = args[2].front() == '0' ? To::console : To::all;
     const To frame = has_word(2) && record == To::all ? To::nowhere : record;
+    dprint(frame, "\n%s:\n", title);
     look(ang);
     acal(ang, show_hkl);
     const Record whole;
-    dprint(frame, "\n%s:\n", title);
     col_heads(frame, Counters::shown, integrating());
     data_point(record, ang, show_hkl, Counters::shown);
     show_monitors(frame);

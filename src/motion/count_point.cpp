@@ -15,7 +15,7 @@ void sweep(angle_set& targets) {
     const MotorChoice driven = intg_rec.driven();
     driven.turn(targets, intg_rec.stop - intg_rec.start);
     set_speed(driven.motor, mot_acc[driven.motor], intg_rec.spd);
-    if (driven.coupled) set_speed(TH, mot_acc[TH], intg_rec.spd / 2);
+    if (driven.coupled) set_speed(TH, mot_acc[TH], std::max(intg_rec.spd / 2, 1));
     start_count(scl_i);
     drive_or_abort(targets);
     stop_count(scl_i);

@@ -2,6 +2,7 @@
 #include "motion/find_peak.h"
 
 #include "geometry/angle_calculation.h"
+#include "geometry/angles.h"
 #include "geometry/position.h"
 #include "motion/count_point.h"
 #include "motion/drive.h"
@@ -19,6 +20,7 @@ bool go(const angle_set& home, MotorChoice choice, double distance, hkl_rec& hkl
     ang = home;
     choice.turn(ang, distance);
     if (!drive_to(ang)) return false;
+    ang[choice.motor] = mod_angle(ang[choice.motor], 180);
     acal(ang, hkl);
     return true;
 }
@@ -56,7 +58,7 @@ void search(MotorChoice choice, double delta, double monitor) {
 
 void fpk() {
     if (exec_on) return refuse("FM: No find-moment in scan list\n\a");
-    const MotorChoice choice = choose_motor(args[1]);
+    const MotorChoice choice = choose_stepped_motor(args[1]);
     const double delta = real_word(2);
     const double monitor = has_word(3) ? real_word(3) : ti;
     npts = has_word(4) ? int_word(4) : nfpk;

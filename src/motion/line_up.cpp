@@ -113,7 +113,7 @@ bool peak_up_reflection(const PeakUp& plan) {
 
 void lup() {
     if (!has_scan_words(4, "LUP: Arg list = M#, Delta, NPTS, MON\n\a")) return;
-    const MotorChoice choice = choose_motor(args[1]);
+    const MotorChoice choice = choose_stepped_motor(args[1]);
     const double delta = real_word(2);
     npts = int_word(3);
     const double monitor = real_word(4);

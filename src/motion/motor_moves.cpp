@@ -106,7 +106,7 @@ void tt_cmd() {
 
 void tw() {
     if (exec_on) return refuse("TW: No tweak in scan list\n\a");
-    const MotorChoice choice = choose_motor(args[1]);
+    const MotorChoice choice = choose_stepped_motor(args[1]);
     const auto [delta, monitor] = real_words<2>(2);
     if (!is_motor(choice.motor) || !has_word(2) || init_load)
         return dprint(To::console, "TW: Args = M#  Delta (Monitor)\n");

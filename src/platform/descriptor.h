@@ -12,6 +12,7 @@ namespace mirvo::platform {
 class Descriptor {
 public:
     constexpr Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
     // Opens a host file. Programs that are started later do not inherit it.
     Descriptor(const char* path, int flags);
     Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

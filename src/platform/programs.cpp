@@ -3,9 +3,11 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <sstream>
 
 #include "platform/console.h"
+#include "platform/descriptor.h"
 #include "platform/drives.h"
 #include "platform/screen.h"
 #include "platform/signals.h"
@@ -32,7 +35,7 @@ void prepare_environment() {
 }
 
 // Returns 0 or the number of the error.
-int spawn(pid_t& child, std::vector<std::string> arguments) {
+int spawn(pid_t& child, std::vector<std::string> arguments, int output) {
     std::vector<char*> pointers;
     pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -46,7 +49,7 @@ int spawn(pid_t& child, std::vector<std::string> arguments) {
         // Piped lines are meant for our prompt, and must not be eaten by another program.
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     }
-    posix_spawn_file_actions_adddup2(&actions, terminal().output(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(
         &actions, console_is_remote() ? terminal().output() : mounted().error, STDERR_FILENO);
     const int error =
@@ -62,6 +65,19 @@ void wait_for(pid_t child) {
     }
 }
 
+// Other programs cannot write on the screen, so in graphics mode their text goes through a file.
+Descriptor make_transcript() {
+    return Descriptor(screen.graphics() ? ::memfd_create("output", MFD_CLOEXEC) : -1);
+}
+
+void show_transcript(const Descriptor& transcript) {
+    std::array<char, 4096> text{};
+    ::lseek(transcript.get(), 0, SEEK_SET);
+    for (ssize_t count = 0; (count = ::read(transcript.get(), text.data(), text.size())) > 0;) {
+        write_console({text.data(), static_cast<std::size_t>(count)});
+    }
+}
+
 void report(const std::string& program, const char* reason) {
     write_error("\aCannot run " + program + ": " + reason + '\n');
 }
@@ -73,11 +89,13 @@ void run_arguments(const std::vector<std::string>& arguments) {
     release_terminal();
     const bool was_interrupted = take_interrupt();
     pid_t child = 0;
-    const int error = spawn(child, arguments);
+    const Descriptor transcript = make_transcript();
+    const int error = spawn(child, arguments, transcript ? transcript.get() : terminal().output());
     if (error == 0) wait_for(child);
     take_interrupt();
     if (was_interrupted) post_signal(Signal::interrupt);
     reclaim_terminal();
+    if (transcript) show_transcript(transcript);
     if (error != 0) report(arguments[0], std::strerror(error));
 }
 

@@ -80,7 +80,6 @@ using NumberText = Text<319>;
 
 constexpr bool is_blank(char character) { return character == ' ' || character == '\t'; }
 constexpr bool is_digit(char character) { return character >= '0' && character <= '9'; }
-constexpr bool is_alpha(char character) { return character >= 'A' && character <= 'z'; }
 
 constexpr char to_lower(char character) {
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')

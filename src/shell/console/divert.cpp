@@ -10,7 +10,6 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/text_lines.h"
 #include "shell/language/abort.h"
-#include "shell/language/numbers.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -18,17 +17,11 @@ namespace {
 
 constexpr Name dev_file = "c:\\mirvo\\device";
 
-Name old_term;
-long div_pid = 0;
-
 struct Request {
     Text<28> device;
-    Text<8> process;
+    Text<8> process;  // that asks; it is not told when the divert ends
     Text<28> terminal_type;
 };
-
-// The process that asked for the divert is not told of its end.
-void kill_nop(long /*process*/, int /*signal*/) {}
 
 std::optional<Request> read_request() {
     platform::InputFile file;
@@ -59,8 +52,7 @@ void divert() {
 
     diverted = true;
     divert_dev = request->device;
-    div_pid = leading_int(request->process);
-    old_term = std::exchange(term, request->terminal_type);
+
     if (in_dev == tty_name.view()) in_dev = divert_dev;
     dprint(To::console, "MIRVO i/o set to %s\n", divert_dev.c_str());
     if (!nap_on) abandon();
@@ -84,9 +76,9 @@ void div_cmd() {
     if (!diverted) return;
     platform::restore_console();
     if (in_dev == divert_dev.view()) in_dev = tty_name;
-    kill_nop(div_pid, 1);
+
     diverted = false;
-    term = old_term;
+
     install_divert();
 }
 

@@ -11,13 +11,17 @@
 #include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
 #include "shell/language/scan_list.h"
+#include "shell/language/variables.h"
 #include "shell/language/words.h"
 
 namespace mirvo {
 namespace {
 
 void name_program(Name& program, const char* kind) {
-    if (has_word(1)) program = args[1];
+    if (has_word(1)) {
+        program = args[1];
+        modified = true;
+    }
     dprint(To::console, "%s %s is %s\n", has_word(1) ? "New" : "Current", kind, program.c_str());
 }
 

@@ -3,8 +3,8 @@
 
 #include "display/video.h"
 #include "geometry/reflections.h"
+#include "platform/programs.h"
 #include "platform/screen.h"
-#include "shell/console/escapes.h"
 #include "shell/console/print.h"
 #include "shell/language/command_table.h"
 #include "shell/language/variables.h"
@@ -27,7 +27,7 @@ void list_rows(const Table& table, std::size_t per_line) {
 void search_index(std::string_view keyword) {
     for (const char* index : index_files) {
         // Behind -e the keyword is a pattern, whatever it begins with.
-        run_on_console(platform::Command("grep -i -e").word(keyword).file(index));
+        platform::Command("grep -i -e").word(keyword).file(index).run();
     }
 }
 
@@ -56,7 +56,7 @@ void help() {
         dprint(To::console, "\aHELP: ??\n");
     }
     if (!has_word(1)) return list_names();
-    run_on_console(platform::Command(help_program).word(args[1]));
+    platform::Command(help_program).word(args[1]).run();
 }
 
 }  // namespace mirvo

@@ -12,6 +12,7 @@
 #include "shell/language/numbers.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/scan_progress.h"
+#include "shell/language/variables.h"
 #include "shell/override.h"
 #include "shell/parameters/integration.h"
 #include "shell/startup/date_text.h"
@@ -54,6 +55,7 @@ void data_header(const ScanKind& kind) {
     dprint(To::all, "\n> %s", line_buf.c_str());
     dprint(To::all, "\n> %s  %s\n#%4d, ", exp.c_str(), head.c_str(), run_number);
     run_number = to_int16(run_number + 1).value_or(1);
+    modified = true;
     print_scan_line(kind);
     col_heads(To::all, Counters::shown, integrating());
     sum_cts = sum_mom = sum_off = 0.0;

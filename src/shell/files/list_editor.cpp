@@ -13,7 +13,7 @@ namespace {
 
 using Answer = Text<78>;
 
-constexpr std::string_view arrow = "-> ";
+constexpr Label arrow = "-> ";
 
 char mark_of(const StoredList& list) { return has_names(list) ? '!' : '>'; }
 
@@ -29,7 +29,7 @@ void show_entry(const StoredList& list, int number) {
     if (has_names(list) ? entry.name.empty() : entry.text.empty()) {
         dprint(To::console, "Undefined\n");
     } else {
-        dprint(To::console, "%s%s%s\n", entry.name.c_str(), has_names(list) ? "-> " : "",
+        dprint(To::console, "%s%s%s\n", entry.name.c_str(), has_names(list) ? arrow.c_str() : "",
                entry.text.c_str());
     }
 }

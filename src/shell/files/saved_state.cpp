@@ -158,15 +158,15 @@ void save_reflection_lines(Script& script, double k) {
     }
 }
 
-// A reflection is saved by its 2-theta. If one has none at the present wavelength, all are written
-// under a shorter one.
+// A reflection is saved by its 2-theta, which must be read under the wave vector that it was
+// written under. The monochromator may have moved by then, so that is always a fixed one, and a
+// longer one if a reflection is out of reach.
 void save_reflections(Script& script) {
     trace(1, "Save or matrix, ");
     double longest = 0.0;
     for (const double length : refl_tab.t) longest = std::max(longest, std::abs(length));
-    const double k = calc_wv();
-    if (k > 0.0 && longest <= 2 * k) return save_reflection_lines(script, k);
-    const double reaching = std::round(longest) + 1;
+    const double reaching = longest <= 2 * wv ? wv : std::round(longest) + 1;
+    if (efix == 1 && reaching == wv) return save_reflection_lines(script, wv);
     script.add_integer("efix", 1);
     script.add_real("wv", reaching);
     save_reflection_lines(script, reaching);

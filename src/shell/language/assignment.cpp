@@ -28,7 +28,7 @@ struct Element {
 };
 
 std::optional<Element> find_element(std::string_view name) {
-    if (name.size() < 2 || !is_alpha(name[0]) || !is_digit(name[1])) return std::nullopt;
+    if (name.size() < 2 || !is_digit(name[1])) return std::nullopt;
     const auto* column = find_row(rvars, name.substr(0, 1));
     const long number = leading_int(first_digit(name));
     if (column == nullptr || number < 1 || number > max_reflections) return std::nullopt;

@@ -16,7 +16,7 @@ struct Item {
     bool dash = false;
 };
 
-void sc_full() { dprint(To::console, "\aScan exec. list stopped at %d\n", EntryList::capacity); }
+bool parse(EntryList& list, std::string_view& text);
 
 bool syntax_error(const char* reason) {
     dprint(To::console, "SC: %s\a\n", reason);
@@ -33,9 +33,7 @@ int take_number(std::string_view& text) {
 bool is_full(const EntryList& list) { return list.count == EntryList::capacity; }
 
 void append(EntryList& list, int entry) {
-    if (is_full(list)) return;
-    list.entries[list.count++] = static_cast<std::int16_t>(entry);
-    if (is_full(list)) sc_full();
+    if (!is_full(list)) list.entries[list.count++] = static_cast<std::int16_t>(entry);
 }
 
 void append_item(EntryList& list, const Item& item) {
@@ -49,7 +47,8 @@ void append_item(EntryList& list, const Item& item) {
 
 bool append_group(EntryList& list, std::string_view& text) {
     EntryList group;
-    if (!sc(group, text) || !text.starts_with('*')) return syntax_error("'*' must follow '(..)'");
+    if (!parse(group, text) || !text.starts_with('*'))
+        return syntax_error("'*' must follow '(..)'");
     text.remove_prefix(1);
     if (!is_digit(front_of(text))) return syntax_error("# reps must follow '*'");
     for (int times = take_number(text); times > 0 && !is_full(list); --times) {
@@ -58,9 +57,7 @@ bool append_group(EntryList& list, std::string_view& text) {
     return true;
 }
 
-}  // namespace
-
-bool sc(EntryList& list, std::string_view& text) {
+bool parse(EntryList& list, std::string_view& text) {
     list.count = 0;
     for (Item item;;) {
         const char next = front_of(text);
@@ -81,6 +78,15 @@ bool sc(EntryList& list, std::string_view& text) {
             text = first_digit(text);
         }
     }
+}
+
+}  // namespace
+
+bool sc(EntryList& list, std::string_view& text) {
+    const bool understood = parse(list, text);
+    if (is_full(list))
+        dprint(To::console, "\aScan exec. list stopped at %d\n", EntryList::capacity);
+    return understood;
 }
 
 }  // namespace mirvo

@@ -59,7 +59,7 @@ int num_svc(std::int16_t& value, int /*code*/) {
 }
 
 int zero_svc(double& value, int /*code*/) {
-    if (value >= 0.00001) return 0;
+    if (value >= least_positive) return 0;
     dprint(To::console, "ZERO_SVC: This variable cannot be zero\n\a");
     return no_value;
 }

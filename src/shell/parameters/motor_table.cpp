@@ -24,10 +24,14 @@ Line motor_word(int word) {
 }
 
 MotorChoice choose_motor(std::string_view text) {
-    // The word is read in any case: "0.1" is a step whose motor has been left out, not a motor.
-    const int motor = mot_index(text);
     const bool coupled = text.starts_with('0');
-    return {.motor = coupled ? TTH : motor, .coupled = coupled};
+    return {.motor = coupled ? TTH : mot_index(text), .coupled = coupled};
+}
+
+MotorChoice choose_stepped_motor(std::string_view text) {
+    const int motor = mot_index(text);
+    return text.starts_with('0') ? choose_motor(text)
+                                 : MotorChoice{.motor = motor, .coupled = false};
 }
 
 }  // namespace mirvo

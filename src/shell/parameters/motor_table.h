@@ -90,5 +90,7 @@ struct MotorChoice {
 };
 
 MotorChoice choose_motor(std::string_view text);
+// Where a step follows. There "0.1" is malformed: it is a step whose motor has been left out.
+MotorChoice choose_stepped_motor(std::string_view text);
 
 }  // namespace mirvo

@@ -51,7 +51,7 @@ void leave_in_order(bool save_state) {
     attempt(stop_running_motors);
     if (!save_state) return;
     platform::set_text_mode();
-    // As in a command file, a module that is missing then fails a reading and not the saving.
+    // As in a command file, a module that is missing then fails a reading and nothing more.
     exec_file = true;
     drop_list();
     attempt(undo_passing_settings);

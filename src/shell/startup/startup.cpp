@@ -154,8 +154,7 @@ void start(std::span<char* const> words) {
     trace_table_sizes();
     cam_init();
     init_load = true;
-    term = platform::terminal_type();
-    trace(1, "\nTERM = %s\n", term.c_str());
+    trace(1, "\nTERM = %s\n", platform::terminal_type());
     load_settings(true);
 }
 
@@ -206,7 +205,7 @@ void restart() {
     if (!has_word(1)) return dprint(To::console, "\aRESTART: Arg[1] = `VARS' filename\n");
     if (refused_in_list("RESTART")) return;
     // In a start-up script, saving would write half-loaded settings over the whole ones.
-    if (!started) return end_call();
+    if (!started) return eprint("\n\aRESTART: Not allowed in a start-up script\n");
     save_cmd();
     const Name script = args[1];
     if (!platform::can_read(script)) {

@@ -20,6 +20,5 @@ inline Name init_file = "c:\\mirvo\\mrv_init.";
 inline Name tty_name;
 // Where standard output goes: the console, or "nul" during a silent replay.
 inline Name in_dev;
-inline Name term;
 
 }  // namespace mirvo

@@ -1,0 +1,148 @@
+// The program on real pseudo-terminals: the editor, other programs, and the divert.
+#include <termios.h>
+
+#include <csignal>
+
+#include "rig/lab.h"
+
+namespace mirvo::test {
+namespace {
+
+class Console : public Lab {
+protected:
+    const Launch on_terminal{.settings = {"MIRVO_CLOCK=real"}, .line = Wire::Kind::terminal};
+
+    void name_device(const std::string& device) const {
+        home.write("c/mirvo/device", device + "\n4242\nvt100\n");
+    }
+};
+
+bool in_ordinary_mode(const Wire& terminal) {
+    termios mode{};
+    ::tcgetattr(terminal.far_end(), &mode);
+    return (mode.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+}
+
+TEST_F(Console, EditorKeys) {
+    const std::string up = "\033[A";
+    const std::string left = "\033[D";
+    const std::string insert = "\033[2~";
+    const std::string del = "\033[3~";
+    const std::string start = "\033[H";
+    const std::string end = "\033[F";
+    Process program(home, on_terminal);
+    program.await("\r: ");
+    EXPECT_FALSE(in_ordinary_mode(program));
+    const std::pair<std::string, double> cases[] = {
+        {"ti = 129\1773", 123},
+        {up + left + left + "7", 173},
+        {up + left + insert + "55", 17553},
+        {up + up + up + left + left + del, 13},
+        {"i = 4" + start + insert + "t" + end + "2", 42},
+        {std::string(90, ' ') + "ti = 19" + left + left + "2", 29},
+    };
+    for (const auto& [keys, value] : cases) {
+        program.type(keys + "\r");
+        program.await("set to");
+        EXPECT_EQ(std::stod(program.await("\n")), value);
+    }
+    program.type("nonsense\3");
+    program.await("INTERRUPT");
+    program.type("\033[21~");
+    program.await("END: Enter <cr>");
+    program.type("\r");
+    EXPECT_EQ(program.wait(), 0);
+    EXPECT_TRUE(in_ordinary_mode(program));
+}
+
+TEST_F(Console, OtherProgramsGetAnOrdinaryTerminalAndTheCtrlC) {
+    Process program(home, on_terminal);
+    program.await("\r: ");
+    program.type("! echo ready$((1+1)) && exec sleep 100\r");
+    program.await("ready2");
+    EXPECT_TRUE(in_ordinary_mode(program));
+    program.type("\3");
+    EXPECT_THAT(program.await("\r: "), Not(HasSubstr("INTERRUPT")));
+    EXPECT_FALSE(in_ordinary_mode(program));
+    program.type("!\r");
+    program.await([&] { return in_ordinary_mode(program); });
+    program.type("echo shell$((2+2)); exit\r");
+    program.await("shell4");
+    program.await("\r: ");
+}
+
+TEST_F(Console, DivertMovesAScanToAnotherTerminalAndBack) {
+    Wire remote(Wire::Kind::terminal);
+    Process program(home, on_terminal);
+    program.await("\r: ");
+    EXPECT_EQ(home.read("c/mirvo/pidfile"), std::to_string(program.id()) + '\n');
+    name_device(remote.device());
+    program.type("enq = 0\r# = 101\rasc 0 0 0 0 0 0 0 0 3 60000\r");
+    program.await("Monitor =");
+    program.signal(SIGTERM);
+    remote.await("MIRVO i/o set to " + remote.device());
+    remote.await("INTERRUPT");
+    remote.type("co\r");
+    remote.await("Scan Execution Done");
+    EXPECT_THAT(records(), SizeIs(3));
+    remote.type("end\r");
+    remote.await("Cannot end MIRVO from remote terminal");
+    remote.type("div\r");
+    program.await("\r: ");
+
+    program.type("wait 100\r");
+    program.await("Snoozing");
+    program.signal(SIGTERM);
+    remote.await("Nap interrupt!");
+    remote.hang_up();
+    program.await("the console is back here");
+    program.type("end\r\r");
+    EXPECT_EQ(program.wait(), 0);
+}
+
+TEST_F(Console, EveryWayOutStopsTheMotorsAndSavesTheState) {
+    const std::pair<const char*, std::function<void(Process&)>> ways[] = {
+        {"quit key", [](Process& program) { program.type("\034"); }},
+        {"lost terminal", [](Process& program) { program.hang_up(); }},
+        {"no device file", [](Process& program) { program.signal(SIGTERM); }},
+        {"bad device",
+         [this](Process& program) {
+             name_device("/nowhere");
+             program.signal(SIGTERM);
+         }},
+        {"damaged device file",
+         [this](Process& program) {
+             home.write("c/mirvo/device", "\xFF");
+             program.signal(SIGTERM);
+         }},
+    };
+    simulate();
+    int marker = 0;
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        Process program(home, on_terminal);
+        program.await("\r: ");
+        program.type("nfpk = " + std::to_string(++marker) + "; dmot 1 90 10\r");
+        program.await([this] { return !sent(8, 0, 17).empty(); });
+        leave(program);
+        EXPECT_GT(program.wait(), 0);
+        EXPECT_TRUE(all_stopped());
+        EXPECT_EQ(number_after(home.read("c/mirvo/mrv_vars."), "nfpk ="), marker);
+        EXPECT_TRUE(name == std::string("lost terminal") || in_ordinary_mode(program));
+    }
+}
+
+TEST_F(Console, EvenACrashStopsTheMotors) {
+    simulate();
+    Process program(home, on_terminal);
+    program.await("\r: ");
+    program.type("dmot 1 90 10\r");
+    program.await([this] { return !sent(8, 0, 17).empty(); });
+    program.signal(SIGSYS);
+    EXPECT_EQ(program.wait(), -SIGSYS);
+    EXPECT_TRUE(all_stopped());
+    EXPECT_TRUE(in_ordinary_mode(program));
+}
+
+}  // namespace
+}  // namespace mirvo::test

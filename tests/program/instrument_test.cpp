@@ -1,0 +1,173 @@
+// What commands do to the crate, read from its trace.
+#include <algorithm>
+
+#include "rig/lab.h"
+#include "rig/rehearsal.h"
+
+namespace mirvo::test {
+namespace {
+
+class Instrument : public Lab {
+protected:
+    void SetUp() override { simulate(); }
+};
+
+TEST_F(Instrument, EveryApproachRunsWithTheBacklash) {
+    run("dmot 1 0.025\ndmot 1 0.075\ndmot 1 -0.015\ndmot 1 0\n"
+        "mset 2 TH 8 2 0.1 3000 0.07 500 -100 250 2000 0\ndmot 2 0.015\ndmot 2 -0.025\n");
+    EXPECT_THAT(steps(1), ElementsAre(50, 50, 100, -130, 100));
+    EXPECT_THAT(steps(2), ElementsAre(130, -100, -50));
+    EXPECT_THAT(sent(8, 0, 17), Each(250 << 8 | 7));
+    EXPECT_THAT(sent(8, 9, 17), testing::Contains(7 << 16 | 500));
+    EXPECT_THAT(circles(), Near({0.085, 359.99, 0, 0}));
+}
+
+TEST_F(Instrument, ALimitSendsTheMotorTheLongWayRound) {
+    run("mot phi 190\nlm phi 0 270\nmot phi 260\nmot phi 10\nmot phi 300\n");
+    EXPECT_THAT(steps(3), ElementsAre(-340100, 100, 139900, 100, -500100, 100));
+}
+
+TEST_F(Instrument, WhatTheControllerCannotCountIsRefused) {
+    const Result result = run("tt 5000\npr phi 5000\npr phi 4190\ndmot phi 10\n");
+    EXPECT_THAT(result.out, HasSubstr("\aTTH   out of limits"));
+    EXPECT_THAT(result.out, HasSubstr("PHI  has more steps"));
+    for (const int motor : {1, 2, 3}) EXPECT_THAT(steps(motor), IsEmpty());
+}
+
+TEST_F(Instrument, ALimitSwitchStopsEveryMotorAndIsNotTriedAgain) {
+    simulate("switch = 8 3 -1000 20000\n");
+    const Result result = run_as_file("mv 90 45 30 0\nwh\n");
+    EXPECT_THAT(result.out, HasSubstr("MOTORS RUNNING\n\aLIMIT!! motor 3, PHI\n"));
+    EXPECT_THAT(result.out, HasSubstr("HIGH LIMIT!! Motor 3, PHI, (E500 chan 3)"));
+    EXPECT_THAT(steps(1), SizeIs(1));
+    EXPECT_TRUE(all_stopped());
+    run("mv 0 0 5 0\n");
+    EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+}
+
+TEST_F(Instrument, CtrlCStopsAMoveForGood) {
+    home.write("commands", "tt 90\nv\n");
+    for (const char* line : {"tt 90; v\n", "ex commands\n"}) {
+        const Result result = rehearse(home, no_questions + line, interrupt_at(8, 1, 17));
+        EXPECT_THAT(result.out, HasSubstr("MOTORS RUNNING\nINTERRUPT\a\n"));
+        EXPECT_EQ(occurrences(result.out, "Version"), *line == 'e' ? 2 : 1);
+        EXPECT_THAT(steps(1), SizeIs(1));
+        EXPECT_TRUE(all_stopped());
+        std::filesystem::remove(home.path("sim.positions"));
+    }
+}
+
+TEST_F(Instrument, CtrlCEndsACountAndTouchesNoMotor) {
+    const Result result = rehearse(home, "ct 1e9\n", interrupt_at(9, 15, 8, 5));
+    EXPECT_THAT(result.out, HasSubstr("\nINTERRUPT"));
+    EXPECT_THAT(result.out, Not(HasSubstr("CT:")));
+    EXPECT_THAT(sent(8, 0, 17), IsEmpty());
+}
+
+TEST_F(Instrument, ASilentControllerDoesNotKeepTheOthersRunning) {
+    const Result result =
+        rehearse(home, "mset 1 TTH 20 1 0.1 3000 0.1 500 0 250 2000 0\nmv 90 45 90 45\n",
+                 [](const Cycle& cycle) {
+                     if (cycle.n == 8 && cycle.a == 3 && cycle.f == 16) {
+                         silent_station = 20;
+                         typing("\3")();
+                     }
+                 });
+    EXPECT_THAT(result.err, HasSubstr("Motor 1, TTH, may still be running"));
+    for (const int channel : {1, 2, 3})
+        EXPECT_THAT(sent(8, channel, 17), ElementsAre(250 << 8 | 7, 65));
+}
+
+TEST_F(Instrument, AMissingModuleLeavesAWorkingPrompt) {
+    simulate("empty = 8 1\n");
+    home.write("commands", "tt 10\nsp 1\n-\n");
+    const Result result = rehearse(home, no_questions + "ex commands\n", interrupt_at(1, 0, 16, 2));
+    EXPECT_THAT(result.err, HasSubstr("\aCHK_MSLOT: No E500 in slot 8, code=3\n"));
+    EXPECT_THAT(result.out, HasSubstr("fd, slot, subaddr, fnum = 1 1 0 16\n"));
+    EXPECT_THAT(result.out, HasSubstr("Negative scattering"));
+    EXPECT_THAT(home.read("c/mirvo/mrv_vars."), HasSubstr("mset 4 CHI 8 4 0.100000 30000"));
+}
+
+TEST_F(Instrument, AGivenSpeedLastsForOneMove) {
+    run("mot 1 1 200\nlm 1 0 10\nmot 1 50 300\nmot 1 2\n");
+    std::vector<long> rates_at_start;
+    long rate = 0;
+    for (const Cycle& cycle : home.cycles()) {
+        if (cycle.n == 8 && cycle.f == 17 && cycle.a == 8) rate = cycle.data & 0xFFFF;
+        if (cycle.n == 8 && cycle.f == 17 && cycle.a == 0) rates_at_start.push_back(rate);
+    }
+    EXPECT_THAT(rates_at_start, ElementsAre(200, 5000, 30000, 5000));
+}
+
+TEST_F(Instrument, MotorsTakeTheTimeThatTheirSpeedSays) {
+    const Result result = run("mset 1 TTH 8 1 1 1000 0.1 500 0 250 2000 0\ncs\nmot 1 5\ncr\n");
+    EXPECT_NEAR(number_after(result.out, "TIM ="), 11000, 2);
+}
+
+TEST_F(Instrument, APresetIsMetExactlyAcrossItsChunks) {
+    const Result result = run("form mon\nct 131069.9\nct 0\n");
+    EXPECT_THAT(sent(9, 1, 16), ElementsAre(2, 65535, 65535, 2, 2));
+    EXPECT_THAT(rows_of(result.out), ElementsAre(Row{131069}, Row{0}));
+}
+
+TEST_F(Instrument, IntegrationSweepsThePeakBetweenTwoBackgrounds) {
+    const Result result = run("br 4 0 0\nintg 2 -0.5 0.5 2 1\nct 10000\nct 10000\nor 1 4 0 0\n");
+    const std::vector<Row> rows = rows_of(result.out);
+    ASSERT_THAT(rows, SizeIs(2));
+    for (const Row& row : rows) {
+        EXPECT_LT(row[3] + row[5], 30);
+        EXPECT_NEAR(row[4], rows[0][4], 600);
+        EXPECT_GT(row[4], 3000);
+    }
+    EXPECT_THAT(sent(8, 9, 17), testing::Contains(10 << 16 | 1000));
+    const std::string stored = result.out.substr(result.out.rfind("OR 1 ="));
+    EXPECT_GT(number_after(stored.substr(0, stored.find('\n')), " 0.0000 "), 3000);
+}
+
+TEST_F(Instrument, DacAndAttenuatorGetOnlyWhatWasAccepted) {
+    run_as_file(
+        "sp 5\nsp 2.5 2\nsp 5.01\nsp -1\natt 1\natt 1 0 0 0\natt 0 1 0 0\natt 0 0 1 0.5\natt "
+        "2\natt 1 1\natt 1,,0,0\n");
+    EXPECT_THAT(sent(1, 0, 16), ElementsAre(4096));
+    EXPECT_THAT(sent(1, 2, 16), ElementsAre(2048));
+    EXPECT_THAT(sent(22, 0, 16), ElementsAre(15, 4, 1, 8));
+    const Row counts = column(rows_of(run("br 1 1 1\nct\natt 1 0 0 0\nct\n").out), col::cts);
+    EXPECT_LT(counts.at(1), counts.at(0) / 10);
+}
+
+TEST_F(Instrument, AnalyserBinsSumTheirChannelsInBothModes) {
+    for (const std::string mode : {"1", "2"}) {
+        const std::vector<Row> rows =
+            rows_of(run("mca = " + mode + "\nmcset 1 322 319\nform mc01\nct\ndump 319 322\n").out);
+        ASSERT_THAT(rows, SizeIs(5));
+        EXPECT_GT(rows[0][0], 1000);
+        EXPECT_EQ(rows[0][0], rows[1][1] + rows[2][1] + rows[3][1] + rows[4][1]);
+    }
+}
+
+TEST_F(Instrument, RegionFileSetsTheBinsThatItNames) {
+    EXPECT_THAT(run("roi\n").out, HasSubstr("Can not open file d:\\mirvo\\roi.dat"));
+    home.write("d/mirvo/roi.dat",
+               "title\r\n ROI:3 Beg: 100 Chn End: 200\r\n ROI:21 Beg: 1 Chn End: 2\r\n");
+    const Result result = run("roi\n");
+    EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
+    EXPECT_THAT(result.out, HasSubstr("MC03          100         200"));
+    home.write("d/mirvo/roi.dat", "\x01\xFF");
+    EXPECT_EQ(number_after(run("roi\nnbins =\n").out, "nbins = "), 3);
+}
+
+TEST_F(Instrument, SmallCommands) {
+    expect_exchanges({
+        {"cwr 8 8 -1\ncset 8 0 25\ncre\n8 8\n0",
+         "CREAD:  F=0, N=8, A= 8, Q= 1, val=16777215 (dec), 77777777 (octal)"},
+        {"cset 3 0 9", "CSET: F=9, N=3, A= 0, Q=0"},
+        {"cset\n8 x", "3 numbers are needed", "Q="},
+        {"intg 0 -0.005 0.005 15 1\nct 10", "CT:"},
+        {"mcset 21 1 2", "MCSET:  args", "MC03"},
+        {"wait 1000\nwait 0", "Nap 0 sec (0.00 min.)\nStarting time = Sun Jan  2 04:40:00 2000"},
+        {"mset 3 PHI 8 3 1 1 1 1 1 1 0 0\nwh", "LOOK: PPD = 0", "WH:"},
+    });
+}
+
+}  // namespace
+}  // namespace mirvo::test

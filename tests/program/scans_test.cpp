@@ -1,0 +1,230 @@
+// The scans: their points, their peaks, their failures, and how they go on after an interrupt.
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "rig/lab.h"
+#include "rig/rehearsal.h"
+
+namespace mirvo::test {
+namespace {
+
+using Scans = Lab;
+
+// TH at which the default crystal's 4 0 0 reflects: it is mounted 0.08 degrees off.
+constexpr double true_theta = 34.675;
+
+TEST_F(Scans, EachVisitsItsPoints) {
+    const struct {
+        const char* lines;
+        const char* scan_line;
+        std::size_t column;
+        Row values;
+    } cases[] = {
+        {"asc 10 5 0 0 1 0.5 0 0 3 100 7", "A7", col::tth, {10, 11, 12}},
+        {"rsc 4 0 0 0 0.2 3 100", "R0", col::th, {34.4948, 34.5948, 34.6948}},
+        {"fbkg = 0.4\nrsc 4 0 0 chi 1 5 100", "R4", col::chi, {-4, -1, 0, 1, 4}},
+        {"rsc 4 0 0 K 0.01 4 100", "I2", col::k, {-0.02, -0.01, 0, 0.01}},
+        {"isc 1 1 1 0 0 0.5 3 100", "I0", col::l, {1, 1.5, 2}},
+        {"dv 0 1 0\njsc 0 0 2 0 0 0.01 3 100 5", "I5", col::l, {1.99, 2, 2.01}},
+        {"tt 20\nlup th 0.02 4 100", "L2", col::th, {9.97, 9.99, 10.01, 10.03}},
+        {"mset 2 TH 8 2 0.1 9000 0.1 500 -9 250 2000 0\ntt 20\nlup 2 1 2 100",
+         "L2",
+         col::th,
+         {10.5, 9.5}},
+        {"msc 2 phi 359 1 chi 0 -1 3 100", "M2", col::phi, {359, 0, 1}},
+        {"vsc 4 0 0 wv 4 0.5 2 100", "V0", 1 + col::tth, {70.6837, 61.8854}},
+        {"nfpk = 10\nvlup 4 0 0 nfpk 1 4 100", "V0", 0, {9, 10, 11, 12}},
+        {"pow 20 1 0 2 3 1", "p0", col::th, {0, 2, 0}},
+        {"pow 20 1 7 2 2 1", "p0", col::th, {9, 11.5}},
+        {"pow 20 1 2 2 2 1", "p0", col::tim, {2000, 2000}},
+        {"pov 20 10 3 1 2 0.1 0.1 0 0", "p0", col::tim, {2100, 3103}},
+    };
+    for (const auto& [lines, scan_line, index, values] : cases) {
+        for (const bool as_file : {false, true}) {
+            SCOPED_TRACE(lines);
+            std::filesystem::remove_all(home.path("c"));
+            std::filesystem::remove(home.path("sim.positions"));
+            run((as_file ? "<" : "") + std::string(lines) + '\n');
+            const std::string file = home.data(first_run);
+            EXPECT_THAT(file, HasSubstr("# 101, " + std::string(scan_line) + " Scan"));
+            EXPECT_THAT(column(rows_of(file.substr(0, file.find("Sum"))), index),
+                        Near(values, index == col::tim ? 8 : 0.0006));
+        }
+    }
+}
+
+TEST_F(Scans, DataFileToTheByte) {
+    run("form h k l mon tth th phi chi\ntitle\n\nat 300 K\nct_ch = 0\nasc 20 10 0 0 1 0.5 0 0 2 "
+        "1000\n");
+    std::string file = home.data(first_run);
+    const std::size_t space = file.find("with ") + 5;
+    file.replace(space, file.find(" free") - space, "*");
+    EXPECT_EQ(file,
+              "\n"
+              "         A          B          C      ALFA   BETA   GAMMA\n"
+              "REC:   1.15691    1.15691    1.15691  90.00  90.00  90.00  \n"
+              "DIR:   5.43102    5.43102    5.43102  90.00  90.00  90.00  \n"
+              "         H     K     L     TTH      OM       PHI      CHI      CTS     MON\n"
+              "OR 1 =  4.0,  0.0,  0.0  69.1895   0.0000   0.0000   0.0000       0  0.0e+00\n"
+              "OR 2 =  0.0,  4.0,  0.0  69.1895   0.0000  90.0000   0.0000       0  0.0e+00\n"
+              "Two Pi/Lambda = 4.075280, Energy = 8.041750 keV (E FIXED)\n"
+              "\n"
+              "Data File = c:\\data\\r0\\scan.101 with * free bytes\n"
+              "> asc 20 10 0 0 1 0.5 0 0 2 1000\n"
+              "> Simulated silicon  at 300 K\n"
+              "# 101, A0 Scan (No. 0),  Monitor = 1.0e+03, Sat Jan  1 12:00:00 2000  \n"
+              "    H        K        L       MON      TTH      TH       PHI      CHI   \n"
+              "   1.2234   0.0000   0.0000     1000  20.0000  10.0000   0.0000   0.0000\n"
+              "   1.2839   0.0000   0.0000     1000  21.0000  10.5000   0.0000   0.0000\n"
+              "Sum = 2000; Moment = 1.500\n");
+}
+
+TEST_F(Scans, PeaksAreFound) {
+    for (const std::string lines : {
+             "lup th 0.03 21 10000",
+             "fbkg = 0.6\nlup th 0.08 21 10000",
+             "fpk th 0.05 10000 13",
+             "rsc 4 0 0 th 0.03 21 10000\nmpk",
+             "msc 1 th 34.4 0.03 21 10000\nmpk",
+             "intg 4 -0.1 0.1 0.5 1\nlup th 0.03 21 1000\niflag = 0",
+
+         }) {
+        std::filesystem::remove_all(home.path("c"));
+        run("br 4 0 0\n" + lines + '\n');
+        EXPECT_NEAR(circles()[1], true_theta, 0.005) << lines;
+    }
+}
+
+TEST_F(Scans, VariableLineUpFindsTheTrueWaveVector) {
+    const Result result = run("wv = 4.078\nvlup 4 0 0 wv 0.0015 21 10000\nwv =\n");
+    EXPECT_NEAR(number_after(result.out, "wv = "), 4.07528, 0.0002);
+}
+
+TEST_F(Scans, FindPeakWorksAcross180AndGoesBackWithoutCounts) {
+    run("br -4 0 0\nfpk phi 0.05 10000 13\n");
+    EXPECT_NEAR(circles()[2], 180.08, 0.005);
+    run("fpk phi 1 0\n");
+    EXPECT_NEAR(circles()[2], 180.08, 0.005);
+    EXPECT_THAT(rows_of(run("lm phi 179 181\nfpk phi 0.5 1000\n").out), SizeIs(4 + 1));
+}
+
+TEST_F(Scans, PeakUpFindsACrystalThatIsMountedOff) {
+    // Turned by 0.2 degrees about the PHI axis.
+    home.write("sim.conf", "ub = 1.156900 -0.004038 0  0.004038 1.156900 0  0 0 1.156907\n");
+    const Result result = run(
+        "pkup 0 -th 0.04 -0 0 -chi 0.04 21 10000\nca 4 4 0\nenq = 1\nasc 0 0 0 0 0 0 0 0 0 0\n");
+    EXPECT_NEAR(rows_of(result.out).back().at(5), 45.2, 0.02);
+    EXPECT_THAT(home.data(first_run + 3), HasSubstr("> lup 4 0.040000 21 10000.000000\n"));
+    EXPECT_THAT(result.out, HasSubstr("New title?"));
+}
+
+TEST_F(Scans, PowderShowsItsRingAndWaitsOutABeamLoss) {
+    home.write("sim.conf", "sample = powder\npreset_input = clock\nbeam_off = 6 200\n");
+    const Result result = run("pow 27.96 0.1 1 1 11 2\n");
+    EXPECT_EQ(occurrences(result.out, "BEAM OFF."), 1);
+    EXPECT_THAT(result.out, HasSubstr("WAITING.  MON = 0\n"));
+    const Row counts = column(records(), col::cts);
+    ASSERT_THAT(counts, SizeIs(11));
+    EXPECT_EQ(std::ranges::max_element(counts) - counts.begin(), 5);
+    EXPECT_GT(counts[5], 20 * counts[0]);
+    EXPECT_GT(std::ranges::min(counts), 15);
+}
+
+TEST_F(Scans, AFailureIsNeverDone) {
+    const std::string done = "Execution Done";
+    const std::string aborted = "Scan Execution Aborted";
+    expect_exchanges({
+        {"lm tth 0 12.5\nasc 10 5 0 0 1 0 0 0 3 100", "ASCAN: Angles out of Limits\n" + aborted,
+         "Executing"},
+        {"minh phi on\nisc 1 0 0 0 0.1 0 3 100", "ISCAN: Motor inhibit error\n" + aborted},
+        {"rsc 9 0 0 th 0.1 3 100", "RSCAN: Not in diffraction plane\n" + aborted},
+        {"msc 1 mcr 0 1 3 100", "MSCAN: motor = MCR inhibited\n\a" + aborted},
+        {"frz o 20\nisc 1 0 2 -1 0 0 3 100", "ISCAN: 'mv' error\n" + aborted},
+        {"vsc 4 0 0 wv 3 -1 2 100\nppk",
+         "VSCAN: 'mv' error\nwv = 2.000000, wv set to 4.075280\n" + aborted, "999.0"},
+        {"vlup 4 0 0 as 2 3 100", "VLUP: assign error", "Executing"},
+        {"vsc 4 0 0 no_such 1 1 3 100", "Invalid variable name, flag=0", done},
+        {"ds\n1\npow 20 1 1 2 3 0.1\n.\nsc 1", "problem with th_slew = 0.\n" + aborted},
+        {"lm tth 0 21\npow 20 1 1 2 3 1", "Angles out of Limits\n" + aborted},
+        {"ds\n1\nlm 1 0 10; tt 50\n.\nsc 1", aborted, done},
+        {"ds\n1\ntt 20\nbr 9 0 0\n.\nsc 1-2\nwh", aborted, "20.0000"},
+        {"sc 7", "Scan 7 is undefined", done},
+        {"lup nothing 1 3 100\ntt 20\nwh", "20.0000  10.0000"},
+        {"<lup nothing 1 3 100\ntt 20\nv", "LUP: M# = -9999?", "Version"},
+        {"asc 0 0 0 0 0 0 0 0 1 1\nco", "CO: No command list to execute."},
+    });
+}
+
+TEST_F(Scans, ATypedScanRunsOnlyItsOwnPartOfTheLineAgain) {
+    run("dmot phi 1; msc 1 th 1 1 2 100; dmot phi 2\n");
+    EXPECT_THAT(circles(), Near({0, 2, 3, 0}));
+    // Here the first scan makes a list, which the second must not start over.
+    std::filesystem::remove_all(home.path("c"));
+    run_as_file("jsc 1 0 0 0.1 0 0 2 100; asc 9 8 7 6 0 0 0 0 1 100\n");
+    EXPECT_THAT(circles(), Near({9, 8, 7, 6}));
+}
+
+TEST_F(Scans, AScannedVariableComesBackWhole) {
+    const Result result =
+        rehearse(home, no_questions + "wv = 4.0000004\nvsc 4 0 0 wv 4.1 0.1 5 100\nti = wv * 1e7\n",
+                 interrupt_at(9, 15, 8, 4));
+    EXPECT_EQ(number_after(result.out, "ti set to"), 40000004);
+}
+
+// The records of a file, without the counts and times, which differ from one try to the next.
+std::vector<Row> places(const std::string& file) {
+    std::vector<Row> rows = rows_of(file.substr(0, file.find("Sum")));
+    for (Row& row : rows) row.erase(row.begin() + col::tim, row.end() - 4);
+    return rows;
+}
+
+TEST_F(Scans, WhereverCtrlCLandsEachPointIsRecordedOnce) {
+    for (const std::string scan : {
+             "asc 69 34.5 0 0 0.02 0.01 0 0 20 1000; dmot phi 1; msc 1 th 34 0.05 20 1000",
+             "br 4 0 0\nlup th 0.03 20 70000",
+             "isc 3.99 0 0 0.001 0 0 20 1000",
+             "vsc 4 0 0 wv 4.07 0.001 20 1000",
+             "minh 6 off\nform h k l tim cts tth th phi mot6\nrsc 4 0 0 6 0.1 20 1000",
+             "pow 20 1 0 1 20 1",
+             "intg 3 -1 1 0.5 1\nmsc 1 th 1 1 20 1000",
+         }) {
+        SCOPED_TRACE(scan);
+        const Home calm;
+        run_with_input(calm, no_questions + scan + '\n');
+        std::string continuations;
+        for (int i = 0; i < 500; ++i) continuations += "co\n";
+        for (unsigned seed = 0; seed < 8; ++seed) {
+            const Home troubled;
+            std::minstd_rand random(seed + 1);
+            bool counting = false;
+            const Result result = rehearse(troubled, no_questions + scan + '\n' + continuations,
+                                           [&](const Cycle& cycle) {
+                                               counting = counting || cycle.n == 9;
+                                               if (counting && random() % 500 == 0) typing("\3")();
+                                           });
+            EXPECT_GT(occurrences(result.out, "INTERRUPT"), 1);
+            EXPECT_EQ(occurrences(result.out, "Scan Execution Done"), 1);
+            for (const int run : {first_run, first_run + 1, first_run + 2}) {
+                const std::string file = troubled.data(run);
+                EXPECT_EQ(places(file), places(calm.data(run)));
+                if (file.find("Sum") == std::string::npos) continue;
+                const std::vector<Row> rows = rows_of(file.substr(0, file.find("Sum")));
+                const Row counts = column(rows, scan.starts_with("vsc") ? col::cts + 1 : col::cts);
+                EXPECT_EQ(number_after(file, "Sum ="), std::reduce(counts.begin(), counts.end()));
+            }
+        }
+    }
+}
+
+TEST_F(Scans, PeakUpGoesOnInsideItsLineUp) {
+    const Result result =
+        rehearse(home, no_questions + "pkup 0 -th 0.04 5 1000\nco\n", interrupt_at(9, 9, 26, 9));
+    EXPECT_EQ(occurrences(result.out, "INTERRUPT"), 1);
+    EXPECT_EQ(occurrences(result.out, "GOR["), 2);
+    EXPECT_EQ(occurrences(result.out, "\nOR["), 2);
+    EXPECT_THAT(places(home.data(first_run + 1)), SizeIs(5));
+}
+
+}  // namespace
+}  // namespace mirvo::test

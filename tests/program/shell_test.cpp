@@ -1,0 +1,135 @@
+// Starting and leaving, the command language, and the build's own tools.
+#include "rig/lab.h"
+#include "shell/language/command_table.h"
+#include "shell/language/variables.h"
+
+namespace mirvo::test {
+namespace {
+
+using Shell = Lab;
+
+TEST_F(Shell, PipedInputOfAnyLengthRunsLineByLine) {
+    std::string lines;
+    for (int i = 0; i < 5000; ++i) lines += "ti = ti + 1\n";
+    const Result result = run(lines + "ti = 7");
+    EXPECT_EQ(number_after(result.out, "ti set to"), 105000);
+    EXPECT_THAT(result.out, Not(HasSubstr("\033")));
+    EXPECT_THAT(result.err, HasSubstr("simulated"));
+}
+
+TEST_F(Shell, BadSettingsStopTheStart) {
+    for (const char* setting : {"MIRVO_BUS=usb", "MIRVO_CLOCK=fast", "MIRVO_BUS=isa"}) {
+        const Result result = run_with_input(home, "", {.settings = {setting}});
+        EXPECT_NE(result.status, 0) << setting;
+        EXPECT_THAT(result.err, HasSubstr("MIRVO_"));
+    }
+    home.write("sim.conf", "seed = 3\nsample = cheese\n");
+    EXPECT_THAT(run_with_input(home, "").err, HasSubstr("sim.conf, line 2"));
+
+    home.write("sim.conf", "");
+    std::filesystem::remove_all(home.path("c/data"));
+    const Result result = run_with_input(home, "");
+    EXPECT_THAT(result.out,
+                HasSubstr("Access to file c:\\mirvo\\pidfile, prn or c:\\data\\r0\\scan.001??"));
+    EXPECT_NE(result.status, 0);
+}
+
+TEST_F(Shell, CommandsAndAssignments) {
+    expect_exchanges({
+        {"looking", "LOOK:"},
+        {"whx", "command not found: whx", "WH:"},
+        {"v; -", "Negative scattering angles not allowed."},
+        {"tt 1x; v", "FORMAT? 1x\nINTERRUPT", "Version"},
+        {"nfpk = ti / 1e4", "nfpk = 7, nfpk set to 10"},
+        {"nfpk = 70000\nnfpk =", "nfpk = 7\n", "set to 4464"},
+        {"ti = 1e300 * 1e300", "EVAL ERROR", "set to inf"},
+        {"nmot = 17", "NMOTORS may not exceed 16", "nmot set"},
+        {"as = 0", "ZERO_SVC", "as set"},
+        {"t2 = 40\nwv = 8.15056\nt2 =", "t2 = 19.69"},
+        {"h21 = 1", "Unknown Variable: h21"},
+        {"wv1 = -1\ncal 300", "CAL: wv is out of range"},
+        {"df = other", "Cannot change string value"},
+        {"<ti = 5 / 0\nti = nothing\nti =", "ti = 100000.000000\n", "set to 0"},
+        {"<ti = 12x\nv", "ti set to 12.000000\n       M I R V O"},
+        {"da\n1\ngo -> tt arg1; dmot 3 arg2\n.\ngo 20", "cmd=tt 20; dmot 3 0"},
+        {"da\n1\nloop -> loop\n.\nloop\nv", "expands without end"},
+        {"ds\n2\ntt 10\n>>>>35\n.\nsc 2", "Executing No. 2:  tt 35"},
+        {"ex nowhere", "EXEC: Cannot find file nowhere"},
+        {"<ex commands", "EXEC: No 'exec' allowed now"},
+    });
+}
+
+TEST_F(Shell, ParameterCommands) {
+    expect_exchanges({
+        {"mset 6 SLIT 20 3 0.25 900 0.5 100 -50 250 400 no 2\nmpar",
+         "6  SLIT 20  3  0.2   900   0.5   100    -50  250    400  NO   2"},
+        {"mset 6 SLIT 20 9 0.25 900 0.5 100 -50 250 400 no", "MSET: Args", "MSET: OK"},
+        {"minh th maybe", "MINHIB: flag_val??"},
+        {"lm rel -5 120\nlm", "  REL    -5.00   120.00"},
+        {"sset 3 CTS 6 3 / 13 * 1", "SSET: Args", "SSET: OK"},
+        {"sset 1 RATE 6 1 / 2 * 10\nform rate\nct 50000 0", "\n     1000\n"},
+        {"hset D 1\nform d tth\nbr 4 0 0\nwh", "   1.4  69.1895\n"},
+        {"intg 0 -1 1 4 1",
+         "(REL), start = -1.000, stop = 1.000, tim = 4.0 (spd = 1000), iflag = ON"},
+        {"fi null t\nct", "TTY file set to: null", "CT:"},
+    });
+}
+
+// None may crash, hang or be missing, whatever it makes of having no words.
+TEST_F(Shell, EveryCommandRunsBare) {
+    for (const CommandRow& row : cmd_tab) {
+        const Launch launch{.settings = {"EDITOR=true", "PAGER=true"}};
+        const Result result = run_with_input(Home(), std::string(row.name) + "\n", launch);
+        EXPECT_EQ(result.status, 0) << row.name << result.err;
+        EXPECT_THAT(result.out, Not(HasSubstr("not found")));
+    }
+}
+
+TEST_F(Shell, HelpIndexesHoldExactlyTheTables) {
+    lay_down();
+    const auto indexed = [this](const std::string& index) {
+        std::vector<std::string> names = lines_of(home.read("c/mirvo/Help/" + index));
+        for (std::string& name : names) name.resize(name.find(' '));
+        return names;
+    };
+    std::vector<std::string> names;
+    const auto add = [&names](const auto& table, const char* suffix) {
+        for (const auto& row : table) names.push_back(row.name + std::string(suffix));
+    };
+    add(cmd_tab, "");
+    EXPECT_THAT(indexed("cmdindex"), testing::UnorderedElementsAreArray(std::exchange(names, {})));
+    add(ivars, "");
+    add(dvars, "");
+    add(lvars, "");
+    add(rvars, "N");
+    add(svars, "");
+    EXPECT_THAT(indexed("varindex"), testing::UnorderedElementsAreArray(names));
+}
+
+Result command(const Home& home, std::vector<std::string> words) {
+    return run_with_input(home, "", {.words = std::move(words)});
+}
+
+TEST_F(Shell, BuildToolsFailWhenTheyMust) {
+    EXPECT_EQ(command(home, {BIN_DIR "/mkdate"}).status, 0);
+    EXPECT_THAT(home.read("date"), testing::MatchesRegex("#define DATE_COMPILED \".{24}\"\n"));
+    std::filesystem::remove(home.path("date"));
+    std::filesystem::create_directory(home.path("date"));
+    EXPECT_NE(command(home, {BIN_DIR "/mkdate"}).status, 0);
+
+    home.write("define", "constexpr int MAX_MOTORS = 16, NLIMITS = 16;\n");
+    ASSERT_EQ(command(home, {COMPILER, "-I.", SOURCE_DIR "/src/tools/chkdefs.cpp"}).status, 0);
+    const Result result = command(home, {"./a.out"});
+    EXPECT_THAT(result.out, HasSubstr("NLIMITS =16, MAX_MOTORS=16,\n"));
+    EXPECT_NE(result.status, 0);
+}
+
+TEST_F(Shell, InstalledProgramNeedsNothingOfTheSourceTree) {
+    ASSERT_EQ(
+        command(home, {CMAKE, "--install", BIN_DIR "/..", "--prefix", home.path("usr")}).status, 0);
+    EXPECT_THAT(run_with_input(home, "help tw\n", {.words = {"usr/bin/mirvo"}}).out,
+                HasSubstr("tweak"));
+}
+
+}  // namespace
+}  // namespace mirvo::test

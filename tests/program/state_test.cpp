@@ -1,0 +1,91 @@
+// The saved state, the stored lists and the names of the data files.
+#include "rig/lab.h"
+
+namespace mirvo::test {
+namespace {
+
+using State = Lab;
+
+const std::string state_file = "c/mirvo/mrv_vars.";
+
+TEST_F(State, SaveRestartSaveGivesTheSameFile) {
+    run("nmot = 12\nnscl = 6\nmset 11 SLIT 20 3 0.3 900 0.5 100 -50 25 -777 0 2\nintg 11 -0.3333 "
+        "1.7 0.77 1\n"
+        "lm rel -5 120\nsset 6 AUX 18 2 / 1 * 1e-7 12\nmcset 5 10 20 6\nform k aux slit mc05\nifor "
+        "ch6.i\n"
+        "title\n; end\nwarm = 3\nfrz phi 12\nor 7 1 2 3 150 1 2 3\nwv = 2\ncty most\n");
+    const std::string first = home.read(state_file);
+    EXPECT_THAT(first, HasSubstr("format K AUX MC05 SLIT \n"));
+    const Result result = run("intg\n");
+    EXPECT_THAT(result.out, HasSubstr("Simulated silicon; end warm = 3\n"));
+    EXPECT_THAT(result.out, HasSubstr("(spd = 2051)"));
+    EXPECT_EQ(home.read(state_file), first);
+}
+
+TEST_F(State, EverySettingCommandMakesTheNextSaveWrite) {
+    std::string lines = "save\nsave\n";
+    for (const char* line : {"mset 6 A 8 6 1 1 1 1 1 1 1 1", "minh 6 off", "lm 1 0 9",
+                             "sset 1 M 6 1 i 1 i 1", "mcset 1 2 3", "ed vi", "dv 0 0 1", "phd"})
+        lines += line + std::string("\nsave\n");
+    EXPECT_EQ(occurrences(run(lines).out, "Parameters saved"), 1 + 8 + 1);
+}
+
+TEST_F(State, ReflectionsDoNotDependOnTheMonochromatorBeingThere) {
+    run("minh mcr off\nmot mcr 7\nefix = 0\n");
+    home.write("sim.conf", "empty = 8\n");
+    EXPECT_THAT(run("end\n\n").out, HasSubstr("Good Bye"));
+    EXPECT_THAT(home.read(state_file), HasSubstr("or 1 4.000000 0.000000 0.000000 69.189470"));
+}
+
+TEST_F(State, RestartLoadsOtherSettingsButKeepsTheFiles) {
+    home.write("other", "ti = 5\ndf = elsewhere\n# = 7\nend\n");
+    const Result result = run("rest other\nti =\n# =\nfi\n");
+    EXPECT_THAT(result.out, HasSubstr("ti = 5.000000\n"));
+    EXPECT_EQ(number_after(result.out, "# = "), first_run);
+    EXPECT_THAT(result.out, Not(HasSubstr("elsewhere")));
+}
+
+TEST_F(State, ListsOutliveTheSessionAndGoThroughTheEditor) {
+    run("ds\n3\ntt 10\n.\nda\n1\nhome -> mv 0 0 0 0\n.\n");
+    const Result result = run_with_input(home, no_questions + "home\nes\nsc 3\nec\n",
+                                         {.settings = {"EDITOR=sed -i s/10/12/;s/^end/-/"}});
+    EXPECT_THAT(result.out, HasSubstr("cmd=mv 0 0 0 0"));
+    EXPECT_THAT(result.out, HasSubstr("Executing No. 3:  tt 12"));
+    EXPECT_THAT(result.out, HasSubstr("Negative scattering"));
+}
+
+TEST_F(State, AStartUpScriptMovesAndCountsNothing) {
+    lay_down();
+    home.write("c/mirvo/mrv_init.", "tt 20\nasc 10 5 0 0 1 0 0 0 3 100\nbr 1 1 1 1000\nend\n");
+    EXPECT_THAT(circles(), Each(0));
+    EXPECT_THAT(records(), IsEmpty());
+}
+
+TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {
+    for (const std::string name : {"mrv_vars.", "scans", "alias"}) {
+        std::filesystem::remove_all(home.path("c"));
+        lay_down();
+        home.write("c/mirvo/" + name, std::string(500, '\xFE') + std::string("\n\0\1 = =\n", 8));
+        const Result result = run("-\n");
+        EXPECT_THAT(result.err, HasSubstr(name));
+        EXPECT_THAT(result.out, HasSubstr("Negative scattering"));
+    }
+}
+
+TEST_F(State, RunsFillOneDirectoryAfterAnother) {
+    const std::string scan = "asc 0 0 0 0 0 0 0 0 1 100\n";
+    run("acd = 2\n# = 1000\n" + scan + scan);
+    EXPECT_THAT(rows_of(home.read("c/data/r500/scan1.001")), SizeIs(1));
+    const Result result = run_with_input(home, scan + "\n");
+    EXPECT_THAT(result.out, HasSubstr("WARNING:  file c:\\data\\r501\\scan1.002 already exists."));
+    EXPECT_THAT(rows_of(home.read("c/data/r501/scan1.002")), SizeIs(1));
+}
+
+TEST_F(State, TheEndOfInputIsNoAnswerToTheOverwriteWarning) {
+    run("asc 0 0 0 0 0 0 0 0 3 100\n");
+    run("asc 0 0 0 0 0 0 0 0 1 100\n");
+    EXPECT_THAT(records(), SizeIs(3));
+}
+
+}  // namespace
+}  // namespace mirvo::test
