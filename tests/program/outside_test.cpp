@@ -37,7 +37,7 @@ TEST_F(Outside, ProgramsGetTheirWordsAsTheyStand) {
     const std::string long_word(100, 'w');
     const Result result = run("t_fil = 1\nrt\nst 77 `id`>x\ndt 5 y\nchgt 300 60 " + long_word +
                               "\ndchg -5 30\nty 7\n");
-    const std::string data = "[~/c/data/r0/scan.101]";
+    const std::string data = "[~/c/data/r0/scan.001]";
     for (const std::string& call : std::vector<std::string>{
              "[readtemp][1][~/printer.txt]" + data + "[1][1]", "[settemp][77][`id`>x]" + data,
              "[deltemp][5.000000][3][~/printer.txt]" + data + "[1][1]",

@@ -17,6 +17,17 @@ TEST_F(Shell, PipedInputOfAnyLengthRunsLineByLine) {
     EXPECT_THAT(result.err, HasSubstr("simulated"));
 }
 
+TEST_F(Shell, TheFirstExperimentRunsAsTheReadmePrintsIt) {
+    const std::string readme = read_file(SOURCE_DIR "/README.md");
+    const std::size_t start = readme.find('\n', readme.find("```mirvo")) + 1;
+    const std::string lines = readme.substr(start, readme.find("```", start) - start);
+    const Result result = run_with_input(home, lines + '\n', {.settings = {"PAGER=cat"}});
+    EXPECT_EQ(occurrences(result.out, "Scan Execution Done"), 3);
+    EXPECT_THAT(result.out, HasSubstr(home.data(4)));
+    EXPECT_THAT(result.out, HasSubstr("Good Bye"));
+    EXPECT_NEAR(number_after(home.data(4), "Moment ="), 11, 0.2);
+}
+
 TEST_F(Shell, BadSettingsStopTheStart) {
     for (const char* setting : {"MIRVO_BUS=usb", "MIRVO_CLOCK=fast", "MIRVO_BUS=isa"}) {
         const Result result = run_with_input(home, "", {.settings = {setting}});
