@@ -61,6 +61,22 @@ TEST_F(State, AStartUpScriptMovesAndCountsNothing) {
     EXPECT_THAT(records(), IsEmpty());
 }
 
+// What the fuzzer has found, and its kin.
+TEST_F(State, NoScriptStartsItselfForEver) {
+    const std::pair<const char*, const char*> cases[] = {
+        {";;;;;;;;;;;;;;;\nslot ;;;\n", "ga c:\\mirvo\\mrv_init.\nslot\n"},
+        {"end; slot\n", "slot\n"},
+        {"end; rest c:\\mirvo\\mrv_vars.\n", ""},
+    };
+    for (const auto& [script, typed] : cases) {
+        std::filesystem::remove_all(home.path("c"));
+        lay_down();
+        home.write("c/mirvo/mrv_init.", script);
+        EXPECT_THAT(run(typed + std::string("-\n")).out, HasSubstr("Negative scattering"))
+            << script;
+    }
+}
+
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {
     for (const std::string name : {"mrv_vars.", "scans", "alias"}) {
         std::filesystem::remove_all(home.path("c"));

@@ -14,7 +14,7 @@ namespace mirvo {
 namespace {
 
 constexpr const char* help_program = "c:\\mirvo\\help_cmd";
-constexpr std::array index_files = {"c:\\mirvo\\Help\\cmdindex", "c:\\mirvo\\Help\\varindex"};
+constexpr std::array index_files = {R"(c:\mirvo\Help\cmdindex)", R"(c:\mirvo\Help\varindex)"};
 
 template <class Table>
 void list_rows(const Table& table, std::size_t per_line) {

@@ -20,7 +20,7 @@ struct Spool {
 
     // A failure is reported once, until the stream has worked again.
     bool write_to(const OutputRow& row) {
-        if (size == 0) return true;
+        if (size == 0 || row.fp == nullptr) return true;
         const bool written = row.fp->write(text());
         if (!written && !failing) {
             platform::write_error(Complaint::format("\n\aCannot write to the %s file %s: %s\n",

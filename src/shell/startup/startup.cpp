@@ -83,6 +83,7 @@ void replay_scripts() {
         eprint("\n\a%s is damaged or lacks its end line: check the settings\n", vars_file.c_str());
     }
     replay(init_file);
+    more_cmds = false;
     data_path_lost = garbled || (!ended && dp.empty());
     init_load = false;
     in_dev = diverted ? divert_dev : tty_name;
@@ -159,6 +160,8 @@ void start(std::span<char* const> words) {
 }
 
 void give_console_back() {
+    // The rest of a script's last line ends with it, or it could start that script for ever.
+    more_cmds = false;
     assign_io(in_dev, in_dev);
     init_load = exec_file = false;
     drop_list();
