@@ -19,7 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-const std::string no_questions = "enq = 0\n# = 101\n";
 const Launch real_time{.settings = {"MIRVO_CLOCK=real"}};
 
 double seconds_since(Clock::time_point start) {

@@ -41,7 +41,7 @@ int axis_named(std::string_view word) {
 bool rscan(const Vector& centre, int axis, MotorChoice choice, double delta, double monitor) {
     angle_set start = scan_origin();
     // A motor that is no circle is scanned about where it stood, not where an interrupt left it.
-    if (axis == 0) start[choice.motor] = scan_home()[choice.motor];
+    if (in_scan && axis == 0) start[choice.motor] = scan_home()[choice.motor];
     if (!follow_zone(centre)) return failure("Error in ZONE\n");
     use_zone(start);
     hkl_rec hkl = record_of(centre);

@@ -127,8 +127,7 @@ TEST_F(Display, PicturesChangeNoRecord) {
         return file.substr(file.find("Monitor ="));
     };
     for (const std::string mode : {"1", "2"}) {
-        std::filesystem::remove_all(home.path("c"));
-        std::filesystem::remove(home.path("sim.positions"));
+        start_afresh();
         int polls = 0;
         const std::array<std::uint8_t, 7> keys = {scan::f1, scan::f8, scan::f3, scan::f5,
                                                   scan::f2, scan::f6, scan::f4};

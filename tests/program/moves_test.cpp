@@ -31,8 +31,7 @@ TEST_F(Moves, EachCommandEndsWhereItShould) {
         {"trans 0 1 0 -1 0 0 0 0 1\nutran\nsor 1 2\ngor 1\nbr 4 0 0", {69.1895, 34.5948, 0, 0}},
     };
     for (const auto& [lines, expected] : cases) {
-        std::filesystem::remove_all(home.path("c"));
-        std::filesystem::remove(home.path("sim.positions"));
+        start_afresh();
         run(lines + std::string("\n"));
         EXPECT_THAT(circles(), Near(expected)) << lines;
     }

@@ -43,8 +43,7 @@ TEST_F(Scans, EachVisitsItsPoints) {
     for (const auto& [lines, scan_line, index, values] : cases) {
         for (const bool as_file : {false, true}) {
             SCOPED_TRACE(lines);
-            std::filesystem::remove_all(home.path("c"));
-            std::filesystem::remove(home.path("sim.positions"));
+            start_afresh();
             run((as_file ? "<" : "") + std::string(lines) + '\n');
             const std::string file = home.data(first_run);
             EXPECT_THAT(file, HasSubstr("# 101, " + std::string(scan_line) + " Scan"));

@@ -32,6 +32,11 @@ void Lab::simulate(const std::string& settings) const {
     home.write("sim.conf", "trace = " + home.path("trace").native() + '\n' + settings);
 }
 
+void Lab::start_afresh() const {
+    std::filesystem::remove_all(home.path("c"));
+    std::filesystem::remove(home.path("sim.positions"));
+}
+
 Result Lab::run(const std::string& lines) const { return run_in(home, lines); }
 
 Result Lab::run_as_file(const std::string& lines) const { return run('<' + lines); }

@@ -21,10 +21,6 @@ namespace col {
 enum : std::size_t { h, k, l, tim, cts, tth, th, phi, chi };
 }
 
-// With this in front, scans ask nothing, and their files begin with `first_run`.
-inline const std::string no_questions = "enq = 0\n# = 101\n";
-inline constexpr int first_run = 101;
-
 inline auto Near(const Row& values, double tolerance = 0.0006) {
     return testing::Pointwise(testing::DoubleNear(tolerance), values);
 }
@@ -45,6 +41,9 @@ protected:
     void simulate(const std::string& settings = "") const;
     // Makes the first start, so that there is a drive c: to put files on.
     void lay_down() const { run_with_input(home, ""); }
+
+    // Back to before the first start, with every motor at 0. sim.conf stays.
+    void start_afresh() const;
 
     // One session, which must end well.
     Result run(const std::string& lines) const;

@@ -70,6 +70,10 @@ private:
     pid_t id_;
 };
 
+// With this in front, scans ask nothing, and their files begin with `first_run`.
+inline const std::string no_questions = "enq = 0\n# = 101\n";
+inline constexpr int first_run = 101;
+
 struct Result {
     std::string out;
     std::string err;

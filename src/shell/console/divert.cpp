@@ -52,7 +52,6 @@ void divert() {
 
     diverted = true;
     divert_dev = request->device;
-
     if (in_dev == tty_name.view()) in_dev = divert_dev;
     dprint(To::console, "MIRVO i/o set to %s\n", divert_dev.c_str());
     if (!nap_on) abandon();
@@ -76,9 +75,7 @@ void div_cmd() {
     if (!diverted) return;
     platform::restore_console();
     if (in_dev == divert_dev.view()) in_dev = tty_name;
-
     diverted = false;
-
     install_divert();
 }
 

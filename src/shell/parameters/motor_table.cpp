@@ -29,9 +29,8 @@ MotorChoice choose_motor(std::string_view text) {
 }
 
 MotorChoice choose_stepped_motor(std::string_view text) {
-    const int motor = mot_index(text);
-    return text.starts_with('0') ? choose_motor(text)
-                                 : MotorChoice{.motor = motor, .coupled = false};
+    if (text.starts_with('0')) mot_index(text);  // for its test of the number's form
+    return choose_motor(text);
 }
 
 }  // namespace mirvo
