@@ -75,7 +75,13 @@ int move_to(angle_set& targets) {
 }
 
 void drive_or_abort(angle_set& targets, const char* complaint) {
-    if (drive_to(targets)) return;
+    try {
+        if (drive_to(targets)) return;
+    } catch (...) {
+        // A limit switch or Ctrl-C has run the abort routine: the move has failed all the same.
+        dprint(To::console, "%s", complaint);
+        throw;
+    }
     dprint(To::console, "%s", complaint);
     // The list is held for `co`, which must find it in its execution pass.
     stop_checking();

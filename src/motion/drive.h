@@ -19,7 +19,8 @@ bool drive_to(angle_set& targets);
 // The same, with 0 for success. In a command file an abort, too, only gives `no_value`.
 int move_to(angle_set& targets);
 
-// For a move without which nothing can go on: a refusal is reported and runs the abort routine.
+// For a move without which nothing can go on: a failure is reported with the complaint, and a
+// refusal runs the abort routine.
 void drive_or_abort(angle_set& targets, const char* complaint = "");
 
 // Drives to `ang`, whose PHI and CHI become the zone angles.

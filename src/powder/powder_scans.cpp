@@ -10,7 +10,6 @@
 #include "motion/scan_steps.h"
 #include "shell/console/print.h"
 #include "shell/files/records.h"
-#include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
@@ -183,16 +182,9 @@ bool powder_scan(const Plan& plan) {
     return true;
 }
 
-// A powder scan that fails ends its command file, too.
 void run(const Plan& plan) {
     if (deferred_to_list()) return;
-    try {
-        if (powder_scan(plan)) return;
-    } catch (const OperationFailed&) {
-        // It has been reported.
-    }
-    fail_list();
-    end_call();
+    run_engine([&plan] { return powder_scan(plan); });
 }
 
 }  // namespace

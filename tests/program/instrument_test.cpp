@@ -31,6 +31,8 @@ TEST_F(Instrument, WhatTheControllerCannotCountIsRefused) {
     const Result result = run("tt 5000\npr phi 5000\npr phi 4190\ndmot phi 10\n");
     EXPECT_THAT(result.out, HasSubstr("\aTTH   out of limits"));
     EXPECT_THAT(result.out, HasSubstr("PHI  has more steps"));
+    EXPECT_THAT(result.out, HasSubstr("PR: PHI cannot be set to 5000.0000: its controller counts"));
+    EXPECT_THAT(result.out, Not(HasSubstr("FORMAT?")));
     for (const int motor : {1, 2, 3}) EXPECT_THAT(steps(motor), IsEmpty());
 }
 

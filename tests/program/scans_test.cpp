@@ -130,6 +130,28 @@ TEST_F(Scans, PowderShowsItsRingAndWaitsOutABeamLoss) {
     EXPECT_GT(std::ranges::min(counts), 15);
 }
 
+TEST_F(Scans, ACommandFileGoesOnAfterAScanThatWasCutShort) {
+    // TTH meets a limit switch at 22 degrees, on the way to the third point.
+    home.write("sim.conf", "switch = 8 1 -100000 44000\n");
+    const std::pair<std::string, const char*> cases[] = {
+        {"asc 20 10 0 0 1 0 0 0 5 100", "TTH\nAS scan aborted- Mvmt error\n"},
+        {"pow 20 1 1 1 5 1", "TTH\nPOWscan aborted- Mvmt error\n"},
+        {"pov 20 1 1 1 5 1 0 0 0", "TTH\nPOWscan aborted- Mvmt error\n"},
+    };
+    for (const auto& [scan, complaint] : cases) {
+        SCOPED_TRACE(scan);
+        start_afresh();
+        const Result result = run_as_file(scan + "\nti = 7\n");
+        EXPECT_THAT(result.out, HasSubstr(complaint));
+        EXPECT_THAT(result.out, HasSubstr("ti set to 7"));
+    }
+    start_afresh();
+    home.write("commands", "pow 20 1 1 1 5 1\nti = 7\n");
+    const Result result = rehearse(home, no_questions + "ex commands\n", interrupt_at(8, 0, 16, 2));
+    EXPECT_THAT(result.out, HasSubstr("INTERRUPT"));
+    EXPECT_THAT(result.out, HasSubstr("ti set to 7"));
+}
+
 TEST_F(Scans, AFailureIsNeverDone) {
     const std::string done = "Execution Done";
     const std::string aborted = "Scan Execution Aborted";

@@ -77,6 +77,23 @@ TEST_F(State, NoScriptStartsItselfForEver) {
     }
 }
 
+TEST_F(State, AStartUpScriptIsToldWhatItMayNotDoAndGoesOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"rest c:\\mirvo\\mrv_vars.", "RESTART: Not allowed in a start-up script"},
+        {"slot", "SLOTS: Not allowed in a start-up script"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        SCOPED_TRACE(command);
+        std::filesystem::remove_all(home.path("c"));
+        lay_down();
+        home.write("c/mirvo/mrv_init.", command + std::string("\nti = ti + 1\n"));
+        // Once as the program starts, and once more in a replay.
+        const Result result = run("slot\nti =\n");
+        EXPECT_EQ(occurrences(result.err, complaint), 2);
+        EXPECT_EQ(number_after(result.out, "ti = "), 100002);
+    }
+}
+
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {
     for (const std::string name : {"mrv_vars.", "scans", "alias"}) {
         std::filesystem::remove_all(home.path("c"));

@@ -228,7 +228,7 @@ void slots() {
         return dprint(To::console, "SLOTS: cannot open file %s\n", init_file.c_str());
     }
     // A script that replayed itself would never end.
-    if (init_load) return end_call();
+    if (init_load) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
     assign_io(init_file, in_dev);
     init_load = true;
 }
