@@ -107,7 +107,7 @@ TEST_F(State, ANameTooLongToKeepWholeIsRefused) {
     run("v\n");
     const std::string state = home.read(state_file);
 
-    // At the prompt, in a list, in a command file and in the initialisation script.
+    // At the prompt, in a list, in a command file and (behind "%") in the initialisation script.
     for (const std::string& lines :
          {"gs " + name, "ga " + name, "fi " + name, "fi " + name + " p", "rest " + name,
           "ed " + name, "cty " + name, "gm " + name, "ds\n1\nga " + name + "\n.\nsc 1",
