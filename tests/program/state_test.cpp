@@ -1,4 +1,6 @@
 // The saved state, the stored lists and the names of the data files.
+#include <map>
+
 #include "rig/lab.h"
 
 namespace mirvo::test {
@@ -102,6 +104,53 @@ TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {
         const Result result = run("-\n");
         EXPECT_THAT(result.err, HasSubstr(name));
         EXPECT_THAT(result.out, HasSubstr("Negative scattering"));
+    }
+}
+
+// Cut to fit, a name would be another file's.
+TEST_F(State, ANameTooLongToKeepWholeIsRefused) {
+    const std::string cut(29, 'n');
+    const std::string name = cut + "x";
+    const std::string refused = "Name of more than 29 characters refused: " + name + "\n";
+    const std::string script = "ti = 7\nend\n";
+    const auto fresh = [&] {
+        start_afresh();
+        lay_down();
+        home.write(cut, script);
+    };
+    fresh();
+    EXPECT_THAT(run("gs " + cut + "\n").out, HasSubstr("Parameters Read from File: " + cut + "\n"));
+    fresh();
+    run("v\n");
+    const std::string state = home.read(state_file);
+
+    // At the prompt, in a list, in a command file and (behind "%") in the initialisation script.
+    for (const std::string& lines :
+         {"gs " + name, "ga " + name, "fi " + name, "fi " + name + " p", "rest " + name,
+          "ed " + name, "cty " + name, "gm " + name, "ds\n1\nga " + name + "\n.\nsc 1",
+          "<gs " + name, "%sf = " + name, "%df = " + name, "%lf = " + name}) {
+        fresh();
+        if (lines.starts_with('%')) home.write("c/mirvo/mrv_init.", lines.substr(1) + "\nend\n");
+        const Result result = run(lines.starts_with('%') ? "v\n" : lines + '\n');
+        EXPECT_THAT(result.out + result.err, HasSubstr(refused)) << lines;
+        EXPECT_EQ(home.read(cut), script) << lines;
+        EXPECT_EQ(home.read(state_file), state) << lines;
+    }
+
+    fresh();
+    const auto files = [this] {
+        std::map<std::filesystem::path, std::string> contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+            if (entry.is_regular_file()) contents[entry.path()] = read_file(entry.path());
+        return contents;
+    };
+    const auto before = files();
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{BIN_DIR "/mirvo", name}, {BIN_DIR "/mirvo", "x", name}}) {
+        const Result result = run_with_input(home, "", {.words = words});
+        EXPECT_NE(result.status, 0);
+        EXPECT_THAT(result.out, HasSubstr(refused));
+        EXPECT_EQ(files(), before);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shell/console/print.h"
 #include "shell/files/data_file.h"
 #include "shell/files/file_commands.h"
+#include "shell/files/file_names.h"
 #include "shell/files/output_files.h"
 #include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
@@ -19,6 +20,7 @@ namespace {
 
 void name_program(Name& program, const char* kind) {
     if (has_word(1)) {
+        if (!name_fits(args[1], program)) return;
         program = args[1];
         modified = true;
     }

@@ -6,6 +6,7 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/data_file.h"
 #include "shell/files/data_header.h"
+#include "shell/files/file_names.h"
 #include "shell/files/output_files.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
@@ -15,6 +16,7 @@ namespace mirvo {
 namespace {
 
 void fi_data(Name& part, std::string_view name, const char* failure) {
+    if (!name_fits(name, part)) return;
     dprint(To::console, "%s file was: %s\n", data_row.label, data_row.fname.c_str());
     part = name;
     const LongText file = data_name(run_number);

@@ -3,6 +3,7 @@
 
 #include "shell/console/escapes.h"
 #include "shell/console/print.h"
+#include "shell/files/file_names.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/text_lines.h"
 #include "shell/language/variables.h"
@@ -44,6 +45,7 @@ bool save_pars(const Name& name, const StoredList& list) {
 }
 
 void get_list(Name& name, StoredList& list) {
+    if (has_word(1) && !name_fits(args[1], name)) return;
     if (has_word(1) && read_pars(args[1], list)) {
         name = args[1];
     } else {

@@ -5,6 +5,7 @@
 
 #include "geometry/orientation.h"
 #include "geometry/reflections.h"
+#include "shell/files/file_names.h"
 #include "shell/language/abort.h"
 #include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
@@ -131,8 +132,10 @@ int assign_string(const StringVariable& row, const char* name, const Expression&
     dprint(echo_to, "%s = %s\n", name, row.buffer.data());
     old = static_cast<double>(std::string_view(row.buffer.data()).size());
     if (init_load && is_assignment()) {
+        const Line text = take_assigned_text();
+        if (row.names_file && !name_fits(text, row.buffer.size() - 1)) return no_value;
         // Here an empty text is a value like any other, or the saved state could not bring it back.
-        store(row.buffer, take_assigned_text());
+        store(row.buffer, text);
         modified = true;
         dprint(echo_to, "%s set to %s\n", row.name, row.buffer.data());
     } else if (!e.v.empty()) {

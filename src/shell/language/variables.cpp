@@ -75,6 +75,8 @@ int t_svc(double& value, int code) {
     return 0;
 }
 
+constexpr bool names_file = true;
+
 // The rows of the output-file table have room for a data file's name, which is longer.
 constexpr TextBuffer as_name(LongText& text) { return text.buffer().first(Name::capacity + 1); }
 
@@ -153,16 +155,16 @@ const std::array<StringVariable, nsvars> svars = std::to_array<StringVariable>({
     {"head", head.buffer()},
     {"fmt", fmt.buffer()},
     {"ifmt", ifmt.buffer()},
-    {"ty_n", ty_n.buffer()},
-    {"game", game.buffer()},
-    {"df", df.buffer()},
-    {"dp", dp.buffer()},
-    {"lf", as_name(printer_row.fname)},
-    {"tf", as_name(tty_row.fname)},
-    {"sf", sf.buffer()},
-    {"af", af.buffer()},
+    {"ty_n", ty_n.buffer(), names_file},
+    {"game", game.buffer(), names_file},
+    {"df", df.buffer(), names_file},
+    {"dp", dp.buffer(), names_file},
+    {"lf", as_name(printer_row.fname), names_file},
+    {"tf", as_name(tty_row.fname), names_file},
+    {"sf", sf.buffer(), names_file},
+    {"af", af.buffer(), names_file},
     {"fa", fa.buffer()},
-    {"ed_n", ed_n.buffer()},
+    {"ed_n", ed_n.buffer(), names_file},
 });
 
 const std::array<ProtectedName, nprohib> prohib = {

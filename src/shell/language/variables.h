@@ -31,6 +31,8 @@ struct var_desc {
 struct StringVariable {
     const char* name;
     TextBuffer buffer;
+    // The name of a file or a program, which is taken whole or not at all.
+    bool names_file = false;
 };
 
 struct ProtectedName {

@@ -18,6 +18,7 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/data_file.h"
 #include "shell/files/file_commands.h"
+#include "shell/files/file_names.h"
 #include "shell/files/orientation_report.h"
 #include "shell/files/output_files.h"
 #include "shell/files/saved_state.h"
@@ -49,9 +50,14 @@ bool data_path_lost = false;
 
 Name get_tty() { return platform::console_name; }
 
+Name script_name(std::string_view word) {
+    if (!name_fits(word, Name::capacity)) throw platform::Shutdown{EXIT_FAILURE};
+    return word;
+}
+
 void read_command_line(std::span<char* const> words) {
-    if (!words.empty()) vars_file = words[0];
-    if (words.size() > 1) init_file = words[1];
+    if (!words.empty()) vars_file = script_name(words[0]);
+    if (words.size() > 1) init_file = script_name(words[1]);
     if (words.size() > 2) debug = 1;
     in_dev = words.size() > 2 ? tty_name : Name(null_device);
 }
@@ -148,10 +154,11 @@ void start(std::span<char* const> words) {
     platform::signal_handlers.crash = stop_running_motors;
     tty_name = get_tty();
     assign_io(tty_name, tty_name);
+    // First, so that a name that is refused stops the program before it has done anything.
+    read_command_line(words);
     v_cmd();
     dprint(To::console, "Wait");
     set_default_reflections();
-    read_command_line(words);
     trace_table_sizes();
     cam_init();
     init_load = true;
@@ -209,6 +216,7 @@ void restart() {
     if (refused_in_list("RESTART")) return;
     // In a start-up script, saving would write half-loaded settings over the whole ones.
     if (!started) return eprint("\n\aRESTART: Not allowed in a start-up script\n");
+    if (!name_fits(args[1], vars_file)) return;
     save_cmd();
     const Name script = args[1];
     if (!platform::can_read(script)) {
