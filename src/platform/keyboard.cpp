@@ -93,4 +93,6 @@ bool read_pipe() {
 
 bool inside_piped_line() { return !terminal().interactive() && !keyboard.piped_line.empty(); }
 
+void drop_rest_of_piped_line() { keyboard.piped_line.clear(); }
+
 }  // namespace mirvo::platform

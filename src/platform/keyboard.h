@@ -25,5 +25,7 @@ bool hand_over_one_key();
 // Reads what the pipe holds; false at its end.
 bool read_pipe();
 bool inside_piped_line();
+// From a pipe an answer is a whole line, so what the answer had no room for goes with it.
+void drop_rest_of_piped_line();
 
 }  // namespace mirvo::platform

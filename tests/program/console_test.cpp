@@ -40,12 +40,18 @@ TEST_F(Console, EditorKeys) {
         {up + up + up + left + left + del, 13},
         {"i = 4" + start + insert + "t" + end + "2", 42},
         {std::string(90, ' ') + "ti = 19" + left + left + "2", 29},
+        {"ti = 1\033x2\033Q3", 123},
     };
     for (const auto& [keys, value] : cases) {
         program.type(keys + "\r");
         program.await("set to");
         EXPECT_EQ(std::stod(program.await("\n")), value);
     }
+    // At the terminal two keys answer at once, and what follows them has been typed ahead.
+    program.type("minh th on\rmot 2 1\r");
+    program.await("Move anyway? ");
+    program.type("yewh\r");
+    program.await("WH:");
     program.type("nonsense\3");
     program.await("INTERRUPT");
     program.type("\033[21~");

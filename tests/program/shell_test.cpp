@@ -17,6 +17,21 @@ TEST_F(Shell, PipedInputOfAnyLengthRunsLineByLine) {
     EXPECT_THAT(result.err, HasSubstr("simulated"));
 }
 
+// What an answer has no room for is dropped with its line, and never runs as a command.
+TEST_F(Shell, APipedAnswerIsAWholeLine) {
+    const std::string th_moved = "0.0000   1.0000   0.0000   0.0000\n";
+    const std::string scan = "asc 0 0 0 0 0 0 0 0 1 100\n";
+    expect_exchanges({
+        {"minh th on\nmot 2 1\nyeswh\nwh", th_moved, "not found"},
+        {scan + "# = 101\n" + scan + "yes wh", "already exists", "not found"},
+        {"enq = 1\n" + scan + std::string(70, 'x') + "wh\nheading", "x  heading\n", "not found"},
+    });
+    home.write("commands", "minh th on\nmot 2 1\nwh\n");
+    const Result in_file = run_with_input(home, no_questions + "ex commands\nyeswh\n");
+    EXPECT_THAT(in_file.out, HasSubstr(th_moved));
+    EXPECT_THAT(in_file.out, Not(HasSubstr("not found")));
+}
+
 TEST_F(Shell, TheFirstExperimentRunsAsTheReadmePrintsIt) {
     const std::string readme = read_file(SOURCE_DIR "/README.md");
     const std::size_t start = readme.find('\n', readme.find("```mirvo")) + 1;

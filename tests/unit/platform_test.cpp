@@ -86,6 +86,7 @@ TEST(KeyDecoder, KnowsTerminalsAndWaitsForTheRestOfASequence) {
         {"xterm", "\033OP", {scan::f1, true}},  {"xterm", "\033[21~", {scan::f10, true}},
         {"linux", "\033[[C", {scan::f3, true}}, {"unheard-of", "\033[A", {scan::up, true}},
         {"xterm", "\177", {ascii::backspace}},  {"xterm", "\033[99;9zq", {'q'}},
+        {"xterm", "\033a", {0x1E, true}},       {"linux", "\033M", {0x32, true}},
     };
     for (const auto [terminal, bytes, key] : cases) {
         KeyDecoder decoder(terminal);
@@ -100,6 +101,8 @@ TEST(KeyDecoder, KnowsTerminalsAndWaitsForTheRestOfASequence) {
     decoder.feed("\033");
     EXPECT_EQ(decoder.next(true), std::nullopt);
     EXPECT_EQ(decoder.next(false), Key{ascii::esc});
+    decoder.feed("a");
+    EXPECT_EQ(decoder.next(true), Key{'a'});
 }
 
 TEST(Screen, ClipsWhatFallsOffThePage) {

@@ -5,6 +5,7 @@
 
 #include "display/video.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "shell/console/escapes.h"
 #include "shell/console/key_service.h"
 #include "shell/console/keyboard.h"
@@ -188,6 +189,9 @@ private:
 void edit_line(TextBuffer buffer, EditMode mode) {
     set_console_mode();
     Editor(buffer, mode).run();
+    // A command line that fills the buffer goes on as the next command, as in a script. What an
+    // answer had no room for is no command.
+    if (mode == EditMode::edit) platform::drop_rest_of_piped_line();
 }
 
 bool ask_yes() {

@@ -10,7 +10,8 @@ enum class EditMode {
     edit,      // the caller has printed "> " and the text
 };
 
-// The line ends with Enter, or as soon as the buffer is full.
+// The line ends with Enter, or as soon as the buffer is full. From a pipe, an edit takes the whole
+// line, and keeps of it what fits.
 void edit_line(TextBuffer buffer, EditMode mode);
 
 // The caller prints the question. Yes is an answer that begins with y or Y.
