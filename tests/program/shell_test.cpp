@@ -25,6 +25,7 @@ TEST_F(Shell, APipedAnswerIsAWholeLine) {
         {"minh th on\nmot 2 1\nyeswh\nwh", th_moved, "not found"},
         {scan + "# = 101\n" + scan + "yes wh", "already exists", "not found"},
         {"enq = 1\n" + scan + std::string(70, 'x') + "wh\nheading", "x  heading\n", "not found"},
+        {"mot phi 5 0 x\n" + std::string(170, ' ') + "wh\nlook", "0.0000   5.0000", "WH:"},
     });
     home.write("commands", "minh th on\nmot 2 1\nwh\n");
     const Result in_file = run_with_input(home, no_questions + "ex commands\nyeswh\n");

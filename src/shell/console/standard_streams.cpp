@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/keyboard.h"
 #include "platform/signals.h"
 #include "shell/console/divert.h"
 #include "shell/console/key_service.h"
@@ -50,6 +51,8 @@ bool read_console_line(TextBuffer buffer) {
     }
     buffer[length] = '\0';
     stdout_print("\n");
+    // From a pipe a line is one answer: what it had no room for is not the next one.
+    platform::drop_rest_of_piped_line();
     return true;
 }
 
