@@ -9,8 +9,9 @@ namespace mirvo {
 inline angle_set ang{};
 // Where the motors would be, while moves are only checked.
 inline angle_set check_ang{};
-// The peak of the last scan.
+// The peak of the last scan, and whether it was measured: one that counted nothing has none.
 inline angle_set peak_ang{};
+inline bool peak_measured = false;
 
 // PHI and CHI of the last drive, which the two-circle mode keeps.
 inline double zone_phi = 0.0;

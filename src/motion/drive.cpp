@@ -74,6 +74,13 @@ int move_to(angle_set& targets) {
     }
 }
 
+void take_inhibited_positions(angle_set& targets) {
+    // The drive read every position before it moved, and did not move these.
+    for (int m = 0; m < nmot; ++m) {
+        if (inhibited(m)) targets[m] = last_positions[m];
+    }
+}
+
 void drive_or_abort(angle_set& targets, const char* complaint) {
     try {
         if (drive_to(targets)) return;

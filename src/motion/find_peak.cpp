@@ -47,8 +47,9 @@ void search(MotorChoice choice, double delta, double monitor) {
         sum_cts += counts;
         sum_mom += counts * distance;
     }
-    sum_cts = std::max(sum_cts, 1.0);
-    if (!go(home, choice, sum_mom / sum_cts, hkl)) return;
+    // Without a peak the search ends where it began.
+    const double centre = peak_counted() ? sum_mom / sum_cts : 0.0;
+    if (!go(home, choice, centre, hkl)) return;
     dprint(To::console, "Calc. moment: %s = %.4f\n", mot_label[choice.motor].c_str(),
            ang[choice.motor]);
     count_and_show(monitor, hkl);

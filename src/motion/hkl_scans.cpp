@@ -30,7 +30,9 @@ bool follow_line(const Vector& start, const Vector& end) {
 }
 
 bool check_line(const Vector& start, const Vector& end) {
+    // Until the end it holds the points' angles, which are no peak.
     angle_set last = peak_ang = scan_origin();
+    peak_measured = false;
     if (!follow_line(start, end)) return failure("Error in ZONE\n");
     use_zone(peak_ang);
     use_zone(last);
@@ -55,7 +57,7 @@ bool iscan(const Vector& start, const Vector& step, Spacing spacing, int number,
         return Point{peak_ang, hkl};
     };
     if (!measure_points(spacing, monitor, "ISCAN: 'mv' error\n", aim)) return false;
-    aim(moment());
+    peak_measured = aim(moment()) && peak_counted();
     end_scan();
     return true;
 }

@@ -25,6 +25,8 @@ constexpr double least_delta = 0.0005;
 // These outlast an interrupt, so that `co` goes on inside the same line-up scan.
 int pkup_refl = 0;
 int pkup_mot = 0;
+// Where the line-up began. Without a peak it goes back there, also when that drive is continued.
+angle_set lup_home{};
 
 bool line_up(MotorChoice choice, double delta, double monitor) {
     if (!peak_pending) {
@@ -33,14 +35,18 @@ bool line_up(MotorChoice choice, double delta, double monitor) {
         const Spacing spacing = Spacing::with_tails();
         angle_set step{};
         choice.turn(step, delta);
-        ang = scan_home();
+        ang = lup_home = scan_home();
         choice.turn(ang, -spacing.span() * delta / 2);
         if (!ascan(ang, step, spacing, {'L', choice.number(), monitor})) return false;
         if (pretending()) return true;
         peak_pending = true;
-        announce_peak();
+        if (peak_measured) {
+            announce_peak();
+        } else {
+            dprint(To::console, "LUP: No peak counted, back where it began\a\n");
+        }
     }
-    drive_to_peak();
+    finish_at(peak_measured ? peak_ang : lup_home);
     peak_pending = false;
     return true;
 }
@@ -103,6 +109,11 @@ bool peak_up_reflection(const PeakUp& plan) {
         if (!run_line(
                 lup, Composed::format("lup %d %f %d %f", number, delta, plan.points, plan.monitor)))
             return false;
+        // The reflection is left as it was rather than stored where nothing was measured.
+        if (!only_checking() && !peak_measured) {
+            refuse("PKUP: No peak counted, reflection %d not stored\a\n", pkup_refl);
+            return false;
+        }
     }
     if (only_checking() || !is_reflection_number(pkup_refl)) return true;
     const auto [h, k, l] = refl_tab.indices(pkup_refl - 1);

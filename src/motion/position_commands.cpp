@@ -60,16 +60,20 @@ void announce_peak() {
     if (!only_checking()) show_motors(peak_ang, "MPK ");
 }
 
-void drive_to_peak() {
-    move_to(peak_ang);
+void finish_at(angle_set& place) {
+    move_to(place);
     blank_line();
     dprint(To::console, "\n");
-    keep_zone(peak_ang);
+    keep_zone(place);
 }
 
 void mpk_cmd() {
+    if (!peak_measured) {
+        if (!only_checking()) dprint(To::console, "MPK: No peak measured, nothing moved\a\n");
+        return;
+    }
     announce_peak();
-    drive_to_peak();
+    finish_at(peak_ang);
 }
 
 }  // namespace mirvo

@@ -1,6 +1,8 @@
 // The commands that show where the motors are and where the last peak was.
 #pragma once
 
+#include "shell/parameters/motor_table.h"
+
 namespace mirvo {
 
 void wh();
@@ -8,8 +10,8 @@ void look_cmd();
 void ppk_cmd();
 void mpk_cmd();
 
-// The two halves of `mpk`.
+// The two halves of `mpk`. The second drives to the peak, or to where a scan goes instead.
 void announce_peak();
-void drive_to_peak();
+void finish_at(angle_set& place);
 
 }  // namespace mirvo

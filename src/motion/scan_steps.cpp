@@ -91,6 +91,8 @@ void begin_scan(const char* prefix, const ScanKind& kind) {
 
 bool measure(Point& point, double monitor, int offset) {
     if (move_to(point.angles) != 0) return false;
+    // The record shows where the motors stand, and H K L follow from that.
+    if (!pretending()) take_inhibited_positions(point.angles);
     hkl_rec hkl = point.hkl.value_or(hkl_rec{});
     if (!point.hkl) acal(point.angles, hkl);
     if (pretending()) return true;
@@ -113,7 +115,7 @@ void end_scan() {
 }
 
 double moment() {
-    const bool counted = sum_cts > 1.0;
+    const bool counted = peak_counted();
     dprint(To::all, "Sum = %g; Moment = %.3f\n", sum_cts, counted ? sum_mom / sum_cts : 0.0);
     return counted ? sum_off / sum_cts : -1.0;
 }

@@ -56,6 +56,16 @@ bool step_variable(const Plan& plan, int kind, double start) {
     return true;
 }
 
+// Sets the variable to its value at the peak. A scan that counted nothing has none, and a line-up
+// leaves its variable where it began instead.
+bool set_to_peak(const Plan& plan, int kind, double start) {
+    const double steps = moment();
+    if (peak_counted()) return set_variable(kind, start + plan.delta * steps);
+    if (!plan.start)
+        dprint(To::console, "%s: No peak counted, back where it began\a\n", plan.prefix);
+    return false;
+}
+
 bool scan_variable(const Plan& plan) {
     const angle_set origin = scan_origin();
     echo_to = To::nowhere;
@@ -69,16 +79,18 @@ bool scan_variable(const Plan& plan) {
     const int steps_below = (npts - 1) / 2;
     const double start = plan.start.value_or(old_value - steps_below * plan.delta);
     if (!pretending()) begin_scan(plan.prefix, {'V', 0, plan.monitor});
+    // Until the end it holds each point's angles, which are no peak.
     peak_ang = origin;
+    peak_measured = false;
     if (!step_variable(plan, kind, start)) {
         restore_scanned_variable();
         return false;
     }
     end_scan();
     stop_scanning();
-    const bool on_peak = !pretending() && set_variable(kind, start + plan.delta * moment());
+    const bool on_peak = !pretending() && set_to_peak(plan, kind, start);
     hkl_rec hkl = record_of(plan.hkl);
-    if (on_peak) aim_at(peak_ang, hkl);
+    peak_measured = on_peak && aim_at(peak_ang, hkl);
     if (!on_peak || plan.start) put_value_back();
     return true;
 }

@@ -161,6 +161,7 @@ void measure_points(const Plan& plan, const angle_set& origin) {
         angle_set to = plan.end_of_sweep(origin, pt_index, !plan.starts_at_top(pt_index));
         for (count_sweep(plan, from, to); !beam_was_on(); count_sweep(plan, from, to))
             wait_for_beam(plan.patience);
+        take_inhibited_positions(to);
         data_point(To::all, to, {}, Counters::shown);
         pt_hook();
     }

@@ -108,6 +108,62 @@ TEST_F(Scans, FindPeakWorksAcross180AndGoesBackWithoutCounts) {
     EXPECT_THAT(rows_of(run("lm phi 179 181\nfpk phi 0.5 1000\n").out), SizeIs(4 + 1));
 }
 
+// A monitor preset of 0 counts nothing, as with the beam off.
+TEST_F(Scans, NothingGoesToAPeakThatWasNeverMeasured) {
+    const char* back_to_old_wv =
+        "VLUP: No peak counted, back where it began\a\nwv = 4.081000, wv set to 4.078000\n";
+    const struct {
+        const char* lines;
+        const char* says;
+        Row circles;  // none: the motors are not the point
+    } cases[] = {
+        {"tt 20\nmpk", "MPK: No peak measured, nothing moved", {20, 10, 0, 0}},
+        {"asc 10 5 0 0 1 0.5 0 0 3 0\nmpk", "MPK: No peak measured", {12, 6, 0, 0}},
+        {"<asc 10 5 0 0 1 0.5 0 0 3 0\nmpk", "MPK: No peak measured", {12, 6, 0, 0}},
+        {"tt 20\nlup th 0.02 5 0", "LUP: No peak counted, back where it began", {20, 10, 0, 0}},
+        {"<tt 20\nlup 0 0.02 4 0\nmpk", "back where it began\a\n", {20, 10, 0, 0}},
+        {"wv = 4.078\nvlup 4 0 0 wv 0.0015 5 0", back_to_old_wv, {}},
+        {"<wv = 4.078\nvlup 4 0 0 wv 0.0015 5 0", back_to_old_wv, {}},
+        // Reflection 1 keeps its angles, and the orientation matrix with them.
+        {"pkup 1 -th 0.04 5 0\ntt 0\ngor 1",
+         "PKUP: No peak counted, reflection 1 not stored\a\nScan Execution Aborted",
+         {69.1895, 34.5948, 0, 0}},
+    };
+    for (const auto& [lines, says, expected] : cases) {
+        SCOPED_TRACE(lines);
+        start_afresh();
+        EXPECT_THAT(run(lines + std::string("\n")).out, HasSubstr(says));
+        if (!expected.empty()) {
+            EXPECT_THAT(circles(), Near(expected));
+        }
+    }
+}
+
+// The step of 0 lets the scans pass an inhibited motor, which stays where it is.
+TEST_F(Scans, RecordsShowAnInhibitedMotorWhereItStands) {
+    const struct {
+        const char* lines;
+        std::size_t column;
+        Row values;
+    } cases[] = {
+        {"minh chi 1\nasc 10 5 0 20 0.1 0.05 0 0 2 100", col::chi, {0, 0}},
+        // H K L follow from where CHI stands, not from where it was asked to go.
+        {"minh chi 1\nasc 10 5 0 20 0.1 0.05 0 0 2 100", col::l, {0, 0}},
+        {"minh chi 1\nmsc 2 th 5 0.05 chi 20 0 2 100", col::chi, {0, 0}},
+        {"mot chi 5\nminh chi 1\nisc 4 0 0 0.001 0 0 2 100", col::chi, {5, 5}},
+        {"mot chi 5\nminh chi 1\nvsc 4 0 0 wv 4.07 0.001 2 100", 1 + col::chi, {5, 5}},
+        {"tt 30\nminh tth 1\npow 20 0 0 2 2 1", col::tth, {30, 30}},
+    };
+    for (const auto& [lines, index, values] : cases) {
+        for (const bool as_file : {false, true}) {
+            SCOPED_TRACE(lines);
+            start_afresh();
+            run((as_file ? "<" : "") + std::string(lines) + '\n');
+            EXPECT_THAT(column(records(), index), Near(values)) << as_file;
+        }
+    }
+}
+
 TEST_F(Scans, PeakUpFindsACrystalThatIsMountedOff) {
     // Turned by 0.2 degrees about the PHI axis.
     home.write("sim.conf", "ub = 1.156900 -0.004038 0  0.004038 1.156900 0  0 0 1.156907\n");

@@ -19,6 +19,9 @@ inline double sum_cts = 0.0;
 inline double sum_mom = 0.0;  // counts times the point's number, from 1
 inline double sum_off = 0.0;  // counts times the point's distance from the start, in steps
 
+// Whether the sums hold a peak. Where nothing was counted, no place is better than another.
+inline bool peak_counted() { return sum_cts > 1.0; }
+
 // The counting channel's count at each of the first points. It is never cleared.
 inline constexpr int history_points = 120;
 inline std::array<long, history_points> ct_hist{};
