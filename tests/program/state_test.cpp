@@ -24,18 +24,20 @@ TEST_F(State, SaveRestartSaveGivesTheSameFile) {
 
 // One command line names few columns, but they may be renamed to long labels afterwards.
 TEST_F(State, ColumnListsLongerThanALineComeBackWhole) {
+    const auto numbered = [](const std::string& stem, int i) {
+        return stem + (i < 10 ? "0" : "") + std::to_string(i);
+    };
     std::string scalers;
     std::string sweeps;
     for (int i = 1; i <= 12; ++i) {
-        scalers += "sset " + std::to_string(i) + " counter" + (i < 10 ? "0" : "") +
-                   std::to_string(i) + " 6 1 m 1 m 1 9\n";
-        for (const char* block : {"i1set", "iset", "i2set"}) {
-            sweeps += block + (" " + std::to_string(i)) + " sweep" + block[1] + "_" +
-                      (i < 10 ? "0" : "") + std::to_string(i) + " 16 1 m 1 m 1 9\n";
-        }
+        const std::string channel = ' ' + std::to_string(i) + ' ';
+        scalers += "sset" + channel + numbered("counter", i) + " 6 1 m 1 m 1 9\n";
+        for (const std::string block : {"i1set", "iset", "i2set"})
+            sweeps += block + channel + numbered("sweep" + block.substr(1, 1) + '_', i) +
+                      " 16 1 m 1 m 1 9\n";
     }
     const std::string cases[] = {
-        // The list is cut just before "endstop", which would end the script.
+        // Cut where a line ends, this list would go on with "endstop", and that ends a script.
         "form mon tim cts ch4 ch5 ch6 ch7 ch8 ch9 ch10 ch11 ch12 tth th phi chi mot6 mot7 mot8\n" +
             scalers +
             "mset 6 slitwidth 20 6 0.6 206 0.5 1000 100 250 200 1\n"
@@ -47,10 +49,9 @@ TEST_F(State, ColumnListsLongerThanALineComeBackWhole) {
     };
     for (const std::string& lines : cases) {
         std::filesystem::remove_all(home.path("c"));
-        run("nscl = 12\nnmot = 12\n" + lines);
+        run("nscl = 12\nnmot = 12\n" + lines + "save\nend\n\n");
         const std::string first = home.read(state_file);
-        const Result result = run("spar\n");
-        EXPECT_THAT(result.err, Not(HasSubstr("mrv_vars"))) << lines;
+        EXPECT_THAT(run("").err, Not(HasSubstr("mrv_vars"))) << lines;
         EXPECT_EQ(home.read(state_file), first) << lines;
     }
 }
