@@ -24,6 +24,55 @@ TEST_F(State, SaveRestartSaveGivesTheSameFile) {
     EXPECT_EQ(home.read(state_file), first);
 }
 
+// One command line names few columns, but they may be renamed to long labels afterwards.
+TEST_F(State, ColumnListsLongerThanALineComeBackWhole) {
+    const auto numbered = [](const std::string& stem, int i) {
+        return stem + (i < 10 ? "0" : "") + std::to_string(i);
+    };
+    std::string scalers;
+    std::string sweeps;
+    for (int i = 1; i <= 12; ++i) {
+        const std::string channel = ' ' + std::to_string(i) + ' ';
+        scalers += "sset" + channel + numbered("counter", i) + " 6 1 m 1 m 1 9\n";
+        for (const std::string block : {"i1set", "iset", "i2set"})
+            sweeps += block + channel + numbered("sweep" + block.substr(1, 1) + '_', i) +
+                      " 16 1 m 1 m 1 9\n";
+    }
+    const std::string cases[] = {
+        // Cut where a line ends, this list would go on with "endstop", and that ends a script.
+        "form mon tim cts ch4 ch5 ch6 ch7 ch8 ch9 ch10 ch11 ch12 tth th phi chi mot6 mot7 mot8\n" +
+            scalers +
+            "mset 6 slitwidth 20 6 0.6 206 0.5 1000 100 250 200 1\n"
+            "mset 7 slitx 20 7 0.7 207 0.5 1000 100 250 200 1\n"
+            "mset 8 endstop 20 8 0.8 208 0.5 1000 100 250 200 1\n",
+        "ifor mon.b1 tim.b1 cts.b1 ch4.b1 ch5.b1 ch6.b1 ch7.b1 mon.i tim.i cts.i ch4.i ch5.i ch6.i "
+        "mon.b2 tim.b2 cts.b2 ch4.b2 ch5.b2 ch6.b2\n" +
+            sweeps,
+    };
+    for (const std::string& lines : cases) {
+        std::filesystem::remove_all(home.path("c"));
+        run("nscl = 12\nnmot = 12\n" + lines + "save\nend\n\n");
+        const std::string first = home.read(state_file);
+        EXPECT_THAT(run("").err, Not(HasSubstr("mrv_vars"))) << lines;
+        EXPECT_EQ(home.read(state_file), first) << lines;
+    }
+}
+
+// No piece of a line may pass for a command of its own.
+TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
+    const std::string script = "ti = 5\nwh" + std::string(156, ' ') + "ti = 7\n";
+    lay_down();
+    home.write("c/mirvo/mrv_init.", script + "end\n");
+    const std::pair<Result, const char*> cases[] = {
+        {run("ti =\n"), "Line 2 of c:\\mirvo\\mrv_init. is too long"},
+        {run_as_file(script + "ti =\n"), "Line 2 of commands is too long"},
+    };
+    for (const auto& [result, report] : cases) {
+        EXPECT_THAT(result.err, HasSubstr(report));
+        EXPECT_THAT(result.out, HasSubstr("ti = 5.000000\n"));
+    }
+}
+
 TEST_F(State, EverySettingCommandMakesTheNextSaveWrite) {
     std::string lines = "save\nsave\n";
     for (const char* line : {"mset 6 A 8 6 1 1 1 1 1 1 1 1", "minh 6 off", "lm 1 0 9",

@@ -17,6 +17,8 @@ namespace mirvo {
 namespace {
 
 platform::InputFile script;
+Name script_name;
+int script_line = 0;
 bool input_is_console = true;
 
 bool names_console(std::string_view name) {
@@ -25,6 +27,8 @@ bool names_console(std::string_view name) {
 
 bool bind_input(std::string_view name) {
     script.close();
+    script_name = name;
+    script_line = 0;
     input_is_console = names_console(name);
     return input_is_console || script.open(name);
 }
@@ -82,9 +86,18 @@ void close_standard_streams() {
     standard_output.close();
 }
 
-bool read_input_line(TextBuffer buffer) {
-    return input_is_console ? read_console_line(buffer) : get_line(buffer, script);
+ScriptLine read_input(TextBuffer buffer) {
+    if (input_is_console) return read_console_line(buffer) ? ScriptLine::whole : ScriptLine::end;
+    const ScriptLine line = get_line(buffer, script);
+    ++script_line;
+    if (line == ScriptLine::too_long) {
+        eprint("\n\aLine %d of %s is too long, and is left out\n", script_line,
+               script_name.c_str());
+    }
+    return line;
 }
+
+bool read_input_line(TextBuffer buffer) { return read_input(buffer) != ScriptLine::end; }
 
 bool read_input_numbers(std::span<double> numbers) {
     while (!numbers.empty()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "shell/files/text_lines.h"
 #include "shell/text.h"
 
 namespace mirvo {
@@ -17,8 +18,12 @@ void report_unassigned(const char* stream, std::string_view name);
 
 void close_standard_streams();
 
-// A line of standard input, or as much of it as the buffer holds. False at the end of a script,
-// and for Ctrl-D at the console.
+// A line of standard input: `end` at the end of a script, and for Ctrl-D at the console. A line of
+// a script that is too long for the buffer is said on the error stream, and comes back empty.
+ScriptLine read_input(TextBuffer buffer);
+
+// The same for an answer, where a line that was too long is an empty one: the lines after it keep
+// their places. False at the end.
 bool read_input_line(TextBuffer buffer);
 
 // Fills `numbers` from as many lines as that takes; false if the input ends or holds other text.

@@ -110,19 +110,44 @@ Draft save_flags(const char* command, std::initializer_list<Columns> groups) {
     return line;
 }
 
+bool fits_a_line(const Draft& line) {
+    return line.size() <= longest_line && std::ranges::count(line.view(), ' ') <= max_words;
+}
+
+// A list that is too long for a line goes on in lines that begin with an empty word, which only add
+// their columns to those of the lines before.
+void add_flag_lines(Script& script, const Draft& all) {
+    std::string_view names = all.view();
+    const std::string_view command = names.substr(0, names.find(' ') + 1);
+    names.remove_prefix(command.size());
+    Draft line = command;
+    while (!names.empty()) {
+        const std::string_view name = names.substr(0, names.find(' ') + 1);
+        names.remove_prefix(name.size());
+        Draft longer = line;
+        longer.append(name);
+        if (!fits_a_line(longer)) {
+            script.add_line(line);
+            longer = command;
+            longer.append(", ");
+            longer.append(name);
+        }
+        line = longer;
+    }
+    script.add_line(line);
+}
+
 void save_columns(Script& script) {
     trace(1, "Save format, ");
-    script.add_line(save_flags(
-        "format ", {hkl_columns(), scaler_columns(scl_mon), bin_columns(), motor_columns()}));
+    add_flag_lines(script, save_flags("format ", {hkl_columns(), scaler_columns(scl_mon),
+                                                  bin_columns(), motor_columns()}));
     trace(1, "Save iformat\n");
     const Columns first = scaler_columns(scl_b1);
     const Columns sweep = scaler_columns(scl_i);
     const Columns last = scaler_columns(scl_b2);
     const Draft all = save_flags("iformat ", {hkl_columns(), first, sweep, last, motor_columns()});
     // `ifor` heeds only the counters, so the other names give way when there are too many.
-    const bool fits =
-        all.size() <= longest_line && std::ranges::count(all.view(), ' ') <= max_words;
-    script.add_line(fits ? all : save_flags("iformat ", {first, sweep, last}));
+    add_flag_lines(script, fits_a_line(all) ? all : save_flags("iformat ", {first, sweep, last}));
 }
 
 void save_strings(Script& script) {

@@ -6,9 +6,12 @@
 
 namespace mirvo {
 
-// For scripts. A line longer than the buffer comes in pieces, and a last line without a line end
-// counts as the end of the file: it may have been cut short.
-bool get_line(TextBuffer buffer, platform::InputFile& file);
+enum class ScriptLine { end, whole, too_long };
+
+// For scripts. A line longer than the buffer is read to its end but comes back empty: no piece of
+// it may pass for a line of its own. A last line without a line end counts as the end of the file:
+// it may have been cut short.
+ScriptLine get_line(TextBuffer buffer, platform::InputFile& file);
 
 enum class Field { none, whole, damaged };
 

@@ -36,8 +36,11 @@ bool next_line() {
     if (exec_on) return list_step();
     const TextBuffer line = line_buf.buffer().first(Line::capacity);
     if (init_load || exec_file) {
-        if (!read_input_line(line)) call_state = CallState::out_of_input;
-        return call_state == CallState::running;
+        const ScriptLine read = read_input(line);
+        if (read == ScriptLine::end) call_state = CallState::out_of_input;
+        // A command cut short may be quite another command, and the rest is none at all.
+        line_not_understood |= read == ScriptLine::too_long;
+        return read == ScriptLine::whole;
     }
     // An error state must not outlast the work it came from: the prompt would only pretend.
     stop_checking();

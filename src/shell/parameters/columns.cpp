@@ -24,11 +24,16 @@ int place_of(const Texts& texts, std::string_view wanted) {
     return static_cast<int>(std::ranges::find_if(texts, same) - texts.begin());
 }
 
-// A column that the line does not name is switched off.
+// A column that the line does not name is switched off. But in a start-up script a list can go on
+// in lines that begin with an empty word ("form , MC12 MC13"), which only add columns: the saved
+// state has more names than one line holds.
 void mark_columns(const Columns& columns) {
-    const int words = word_count();
+    const bool adding = init_load && !has_word(1) && has_word(2);
+    const std::span<const Line> words = std::span(args).subspan(adding ? 2 : 0);
+    const auto named = words.first(std::ranges::find_if(words, &Line::empty) - words.begin());
     for (std::size_t i = 0; i < columns.labels.size(); ++i) {
-        columns.printed[i] = place_of(std::span(args).first(words), columns.labels[i]) < words;
+        const bool is_named = place_of(named, columns.labels[i]) < std::ssize(named);
+        columns.printed[i] = is_named || (adding && columns.printed[i]);
     }
 }
 
