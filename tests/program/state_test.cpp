@@ -42,6 +42,8 @@ TEST_F(State, ColumnListsLongerThanALineComeBackWhole) {
         // Cut where a line ends, this list would go on with "endstop", and that ends a script.
         "form mon tim cts ch4 ch5 ch6 ch7 ch8 ch9 ch10 ch11 ch12 tth th phi chi mot6 mot7 mot8\n" +
             scalers +
+            // Wider than its column: the first heading will shorten it, but no replay may.
+            "sset 2 timerlong 6 2 m 1 m 1 7\n"
             "mset 6 slitwidth 20 6 0.6 206 0.5 1000 100 250 200 1\n"
             "mset 7 slitx 20 7 0.7 207 0.5 1000 100 250 200 1\n"
             "mset 8 endstop 20 8 0.8 208 0.5 1000 100 250 200 1\n",

@@ -52,9 +52,12 @@ void set_format(bool integration, const char* title) {
         for (const Columns& group : {hkl_columns(), bin_columns(), motor_columns()})
             mark_columns(group);
     }
+    modified = true;
+    // A heading shortens the labels that are wider than their columns. Replayed, the saved state
+    // must come back as it was written, so its headings wait for the first scan.
+    if (init_load) return;
     dprint(To::console, "NEW %s FORMAT:\n", title);
     col_heads(To::console, Counters::shown, integration);
-    modified = true;
 }
 
 }  // namespace
