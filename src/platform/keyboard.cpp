@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <deque>
@@ -23,6 +24,7 @@ struct Keyboard {
     std::deque<Key> handed_over;
     std::string piped;           // read, but not yet a whole line or not yet due
     std::deque<Key> piped_line;  // the rest of the line that is being handed over
+    int piped_lines = 0;         // begun so far
 };
 
 Keyboard keyboard;
@@ -36,6 +38,7 @@ void start_piped_line() {
         keyboard.piped_line.push_back(byte == '\n' ? Key{ascii::enter} : character_key(byte));
     }
     keyboard.piped.erase(0, length);
+    ++keyboard.piped_lines;
 }
 
 bool hand_over_from(std::deque<Key>& source) {
@@ -93,6 +96,13 @@ bool read_pipe() {
 
 bool inside_piped_line() { return !terminal().interactive() && !keyboard.piped_line.empty(); }
 
-void drop_rest_of_piped_line() { keyboard.piped_line.clear(); }
+bool drop_rest_of_piped_line() {
+    const bool cut =
+        std::ranges::any_of(keyboard.piped_line, [](Key key) { return key != Key{ascii::enter}; });
+    keyboard.piped_line.clear();
+    return cut;
+}
+
+int piped_line_number() { return keyboard.piped_lines; }
 
 }  // namespace mirvo::platform

@@ -25,7 +25,10 @@ bool hand_over_one_key();
 // Reads what the pipe holds; false at its end.
 bool read_pipe();
 bool inside_piped_line();
-// From a pipe an answer is a whole line, so what the answer had no room for goes with it.
-void drop_rest_of_piped_line();
+// From a pipe an answer is a whole line, so what the answer had no room for goes with it. True
+// when that was more than the line end.
+bool drop_rest_of_piped_line();
+// The number of the piped line that is being handed over, from 1.
+int piped_line_number();
 
 }  // namespace mirvo::platform

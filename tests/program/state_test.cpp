@@ -68,6 +68,8 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
     const std::pair<Result, const char*> cases[] = {
         {run("ti =\n"), "Line 2 of c:\\mirvo\\mrv_init. is too long"},
         {run_as_file(script + "ti =\n"), "Line 2 of commands is too long"},
+        // Behind the two lines that every session here begins with.
+        {run(script + "ti =\n"), "Line 4 of standard input is too long"},
     };
     for (const auto& [result, report] : cases) {
         EXPECT_THAT(result.err, HasSubstr(report));

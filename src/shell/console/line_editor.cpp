@@ -10,6 +10,7 @@
 #include "shell/console/key_service.h"
 #include "shell/console/keyboard.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 
 namespace mirvo {
 namespace {
@@ -186,12 +187,15 @@ private:
 
 }  // namespace
 
-void edit_line(TextBuffer buffer, EditMode mode) {
+bool edit_line(TextBuffer buffer, EditMode mode) {
     set_console_mode();
     Editor(buffer, mode).run();
-    // A command line that fills the buffer goes on as the next command, as in a script. What an
-    // answer had no room for is no command.
-    if (mode == EditMode::edit) platform::drop_rest_of_piped_line();
+    // From a pipe nobody sees where a line was cut. An answer keeps what fits, but a command cut
+    // short may be quite another command, and the rest of it is none at all.
+    if (!platform::drop_rest_of_piped_line() || mode == EditMode::edit) return true;
+    report_long_line(platform::piped_line_number(), "standard input");
+    store(buffer, "");
+    return false;
 }
 
 bool ask_yes() {

@@ -11,8 +11,9 @@ enum class EditMode {
 };
 
 // The line ends with Enter, or as soon as the buffer is full. From a pipe, an edit takes the whole
-// line, and keeps of it what fits.
-void edit_line(TextBuffer buffer, EditMode mode);
+// line, and keeps of it what fits; a new line that does not fit is left out, with a message, and
+// gives false.
+bool edit_line(TextBuffer buffer, EditMode mode);
 
 // The caller prints the question. Yes is an answer that begins with y or Y.
 bool ask_yes();

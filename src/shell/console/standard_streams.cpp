@@ -34,7 +34,7 @@ bool bind_input(std::string_view name) {
 }
 
 // The plain way to type a line: echo, Backspace and Enter.
-bool read_console_line(TextBuffer buffer) {
+ScriptLine read_console_line(TextBuffer buffer) {
     std::size_t length = 0;
     while (length + 1 < buffer.size()) {
         serve_keys_at_prompt();
@@ -43,7 +43,7 @@ bool read_console_line(TextBuffer buffer) {
         if (key->code == ascii::enter) break;
         if (key->code == ascii::ctrl_d && length == 0) {
             stdout_print("\n");
-            return false;
+            return ScriptLine::end;
         }
         if (key->code == ascii::backspace && length > 0) {
             --length;
@@ -55,9 +55,11 @@ bool read_console_line(TextBuffer buffer) {
     }
     buffer[length] = '\0';
     stdout_print("\n");
-    // From a pipe a line is one answer: what it had no room for is not the next one.
-    platform::drop_rest_of_piped_line();
-    return true;
+    // From a pipe, where nobody sees it cut, a line that does not fit is left out as in a script.
+    if (!platform::drop_rest_of_piped_line()) return ScriptLine::whole;
+    report_long_line(platform::piped_line_number(), "standard input");
+    store(buffer, "");
+    return ScriptLine::too_long;
 }
 
 }  // namespace
@@ -87,14 +89,15 @@ void close_standard_streams() {
 }
 
 ScriptLine read_input(TextBuffer buffer) {
-    if (input_is_console) return read_console_line(buffer) ? ScriptLine::whole : ScriptLine::end;
+    if (input_is_console) return read_console_line(buffer);
     const ScriptLine line = get_line(buffer, script);
     ++script_line;
-    if (line == ScriptLine::too_long) {
-        eprint("\n\aLine %d of %s is too long, and is left out\n", script_line,
-               script_name.c_str());
-    }
+    if (line == ScriptLine::too_long) report_long_line(script_line, script_name);
     return line;
+}
+
+void report_long_line(int number, std::string_view source) {
+    eprint("\n\aLine %d of %s is too long, and is left out\n", number, Line(source).c_str());
 }
 
 bool read_input_line(TextBuffer buffer) { return read_input(buffer) != ScriptLine::end; }

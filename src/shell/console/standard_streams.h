@@ -19,8 +19,12 @@ void report_unassigned(const char* stream, std::string_view name);
 void close_standard_streams();
 
 // A line of standard input: `end` at the end of a script, and for Ctrl-D at the console. A line of
-// a script that is too long for the buffer is said on the error stream, and comes back empty.
+// a script or a pipe that is too long for the buffer is said on the error stream, and comes back
+// empty.
 ScriptLine read_input(TextBuffer buffer);
+
+// No piece of a line too long to read whole may pass for a line of its own.
+void report_long_line(int number, std::string_view source);
 
 // The same for an answer, where a line that was too long is an empty one: the lines after it keep
 // their places. False at the end.

@@ -44,8 +44,7 @@ bool next_line() {
     }
     // An error state must not outlast the work it came from: the prompt would only pretend.
     stop_checking();
-    edit_line(line, EditMode::new_line);
-    return true;
+    return edit_line(line, EditMode::new_line);
 }
 
 // False when the line has to be dropped.
