@@ -75,6 +75,9 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
         EXPECT_THAT(result.err, HasSubstr(report));
         EXPECT_THAT(result.out, HasSubstr("ti = 5.000000\n"));
     }
+    // Nor do the numbers that a command asks for come from the line after one that was left out.
+    EXPECT_THAT(run_as_file("cset\n" + std::string(170, ' ') + "9\n9 0 9\n").out,
+                HasSubstr("3 numbers are needed"));
 }
 
 TEST_F(State, EverySettingCommandMakesTheNextSaveWrite) {

@@ -105,7 +105,8 @@ bool read_input_line(TextBuffer buffer) { return read_input(buffer) != ScriptLin
 bool read_input_numbers(std::span<double> numbers) {
     while (!numbers.empty()) {
         Line line;
-        if (!read_input_line(line.buffer())) return false;
+        // The numbers of a line that was left out must not be taken from the lines after it.
+        if (read_input(line.buffer()) != ScriptLine::whole) return false;
         std::string_view text = line;
         numbers = numbers.subspan(take_numbers(text, numbers));
         if (!numbers.empty() && !text.empty()) return false;

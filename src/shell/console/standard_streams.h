@@ -30,7 +30,8 @@ void report_long_line(int number, std::string_view source);
 // their places. False at the end.
 bool read_input_line(TextBuffer buffer);
 
-// Fills `numbers` from as many lines as that takes; false if the input ends or holds other text.
+// Fills `numbers` from as many lines as that takes; false if the input ends, holds other text or a
+// line that is too long.
 bool read_input_numbers(std::span<double> numbers);
 
 }  // namespace mirvo
