@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 // Last, because it defines a macro for every capability name.
 #include <term.h>
@@ -39,29 +38,6 @@ constexpr auto known_keys = std::to_array<KnownKey>({
     {scan::f9, "kf9", {"[20~"}},
     {scan::f10, "kf10", {"[21~"}},
 });
-
-// The PC gives Alt and a letter as the scan code of the letter's key, and those codes run along
-// each row of letters.
-struct LetterRow {
-    std::uint8_t first_code;
-    std::string_view letters;
-};
-
-constexpr auto letter_rows = std::to_array<LetterRow>({
-    {0x10, "qwertyuiop"},
-    {0x1E, "asdfghjkl"},
-    {0x2C, "zxcvbnm"},
-});
-
-std::optional<std::uint8_t> letter_scan_code(char character) {
-    const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-    for (const LetterRow& row : letter_rows) {
-        const std::size_t place = row.letters.find(lower);
-        if (place != std::string_view::npos)
-            return static_cast<std::uint8_t>(row.first_code + place);
-    }
-    return std::nullopt;
-}
 
 Key plain_key(char byte) {
     if (byte == rubout) return {ascii::backspace};
@@ -110,10 +86,9 @@ bool KeyDecoder::may_become_known() const {
 // a capital O cannot be told from one.
 std::optional<Key> KeyDecoder::take_alt_letter() {
     if (pending_.size() < 2 || escape_length() != 1) return std::nullopt;
-    const auto code = letter_scan_code(pending_[1]);
-    if (!code) return std::nullopt;
-    pending_.erase(0, 2);
-    return Key{*code, true};
+    const auto key = alt_letter_key(pending_[1]);
+    if (key) pending_.erase(0, 2);
+    return key;
 }
 
 // The length of the control sequence at the front: 1 for a lone Esc, none while it is unfinished.

@@ -1,7 +1,10 @@
 // The keys of the PC's keyboard.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace mirvo::platform {
 
@@ -40,6 +43,28 @@ enum : std::uint8_t {
     ins = 0x52,
     del = 0x53,
 };
+}
+
+// The PC gives Alt and a letter as the scan code of the letter's key, and those codes run along
+// each row of letters.
+constexpr std::optional<Key> alt_letter_key(char letter) {
+    struct LetterRow {
+        std::uint8_t first_code;
+        std::string_view letters;
+    };
+    constexpr auto rows = std::to_array<LetterRow>({
+        {0x10, "qwertyuiop"},
+        {0x1E, "asdfghjkl"},
+        {0x2C, "zxcvbnm"},
+    });
+    const char lower =
+        letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    for (const LetterRow& row : rows) {
+        const std::size_t place = row.letters.find(lower);
+        if (place != std::string_view::npos)
+            return Key{static_cast<std::uint8_t>(row.first_code + place), true};
+    }
+    return std::nullopt;
 }
 
 }  // namespace mirvo::platform

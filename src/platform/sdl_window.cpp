@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -37,18 +38,23 @@ constexpr auto special_keys = std::to_array<KeyRow>({
     {SDLK_DELETE, {scan::del, true}},
 });
 
-// Keys that make text come as text events instead.
-void press(const SDL_Keysym& pressed) {
+// Keys that make text come as text events instead. True when the text that follows is not to be
+// typed: the left Alt and a letter are one extended key. The right one may be AltGr, which types.
+bool press(const SDL_Keysym& pressed) {
     const SDL_Keycode symbol = pressed.sym;
+    const bool letter = symbol >= SDLK_a && symbol <= SDLK_z;
     const auto* row = std::ranges::find(special_keys, symbol, &KeyRow::symbol);
     if (row != special_keys.end()) {
         press_key(row->key);
     } else if (symbol >= SDLK_F1 && symbol <= SDLK_F10) {
         press_key({static_cast<std::uint8_t>(scan::f1 + (symbol - SDLK_F1)), true});
-    } else if ((pressed.mod & KMOD_CTRL) != 0 &&
-               ((symbol >= SDLK_a && symbol <= SDLK_z) || symbol == SDLK_BACKSLASH)) {
+    } else if ((pressed.mod & KMOD_CTRL) != 0 && (letter || symbol == SDLK_BACKSLASH)) {
         press_key({static_cast<std::uint8_t>(symbol & 0x1F)});
+    } else if ((pressed.mod & KMOD_LALT) != 0 && letter) {
+        press_key(*alt_letter_key(static_cast<char>(symbol)));
+        return true;
     }
+    return false;
 }
 
 SDL_Color to_sdl(ColourValue value) {
@@ -119,8 +125,9 @@ private:
 
     void handle(const SDL_Event& event, const Screen& shown) {
         if (event.type == SDL_KEYDOWN) {
-            press(event.key.keysym);
+            untyped_ = press(event.key.keysym);
         } else if (event.type == SDL_TEXTINPUT) {
+            if (std::exchange(untyped_, false)) return;
             for (const char byte : std::string_view(event.text.text))
                 press_key(character_key(byte));
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -184,7 +191,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     bool open_ = false;
-    bool damaged_ = true;  // the desktop has lost what was painted
+    bool damaged_ = true;   // the desktop has lost what was painted
+    bool untyped_ = false;  // the text of the last key is not to be typed
     std::uint64_t revision_ = 0;
     Uint64 painted_at_ = 0;
     ColourValue background_ = 0;

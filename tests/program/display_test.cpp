@@ -181,9 +181,10 @@ TEST_F(Display, RealWindowTakesKeysAndShowsThePlot) {
     Process program(home, {.settings = {display, "ASAN_OPTIONS=detect_leaks=0"}});
     program.type(graphics + "bkc = 2\n");
     program.await([&] { return pixel(600, 300) == std::string("\0\xAA\0", 3); });
+    // The left Alt with a letter is an extended key, which the editor ignores.
     x_tool(
         "xdotool mousemove 99 99 search --name MIRVO windowfocus --sync type 'ct_ch = 0; asc 0 0 0 "
-        "0 0 0 0 0 2 100'; xdotool key Return");
+        "0 0 0 0 0 2 10'; xdotool key alt+x type 0; xdotool key Return");
     program.await([&] { return records().size() == 2; });
     x_tool("xdotool key F3");
     program.await([&] { return pixel(600, 200) == std::string("\0\0\xAA", 3); });
