@@ -121,6 +121,7 @@ TEST_F(Scans, NothingGoesToAPeakThatWasNeverMeasured) {
         {"asc 10 5 0 0 1 0.5 0 0 3 0\nmpk", "MPK: No peak measured", {12, 6, 0, 0}},
         {"<asc 10 5 0 0 1 0.5 0 0 3 0\nmpk", "MPK: No peak measured", {12, 6, 0, 0}},
         {"tt 20\nlup th 0.02 5 0", "LUP: No peak counted, back where it began", {20, 10, 0, 0}},
+        {"tt 20\nfpk th 0.02 0 5", "FPK: No peak counted, back where it began", {20, 10, 0, 0}},
         {"<tt 20\nlup 0 0.02 4 0\nmpk", "back where it began\a\n", {20, 10, 0, 0}},
         {"wv = 4.078\nvlup 4 0 0 wv 0.0015 5 0", back_to_old_wv, {}},
         {"<wv = 4.078\nvlup 4 0 0 wv 0.0015 5 0", back_to_old_wv, {}},
