@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/signals.h"
@@ -25,6 +26,8 @@ struct Keyboard {
     std::string piped;           // read, but not yet a whole line or not yet due
     std::deque<Key> piped_line;  // the rest of the line that is being handed over
     int piped_lines = 0;         // begun so far
+    bool line_goes_on = false;   // that line is a piece, and the next goes with it
+    bool skipping = false;       // the rest of a dropped line is still to come
 };
 
 Keyboard keyboard;
@@ -33,12 +36,19 @@ void start_piped_line() {
     std::size_t length = keyboard.piped.find('\n');
     if (length == std::string::npos && keyboard.piped.size() < longest_piped_line) return;
     length = length == std::string::npos ? longest_piped_line : length + 1;
-    for (const char byte : std::string_view(keyboard.piped).substr(0, length)) {
-        if (byte == '\r' || byte == '\0') continue;
-        keyboard.piped_line.push_back(byte == '\n' ? Key{ascii::enter} : character_key(byte));
+    const std::string_view piece = std::string_view(keyboard.piped).substr(0, length);
+    const bool ends_line = piece.ends_with('\n');
+    if (keyboard.skipping) {
+        keyboard.skipping = !ends_line;
+    } else {
+        for (const char byte : piece) {
+            if (byte == '\r' || byte == '\0') continue;
+            keyboard.piped_line.push_back(byte == '\n' ? Key{ascii::enter} : character_key(byte));
+        }
+        keyboard.line_goes_on = !ends_line;
+        ++keyboard.piped_lines;
     }
     keyboard.piped.erase(0, length);
-    ++keyboard.piped_lines;
 }
 
 bool hand_over_from(std::deque<Key>& source) {
@@ -100,6 +110,7 @@ bool drop_rest_of_piped_line() {
     const bool cut =
         std::ranges::any_of(keyboard.piped_line, [](Key key) { return key != Key{ascii::enter}; });
     keyboard.piped_line.clear();
+    keyboard.skipping = std::exchange(keyboard.line_goes_on, false);
     return cut;
 }
 

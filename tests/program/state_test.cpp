@@ -75,6 +75,16 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
         EXPECT_THAT(result.err, HasSubstr(report));
         EXPECT_THAT(result.out, HasSubstr("ti = 5.000000\n"));
     }
+    // Nor does the end of one that is so long that a pipe hands it over in pieces.
+    Process program(home);
+    program.type(no_questions);
+    program.await("# set to");
+    program.type(std::string(65536, ' '));
+    program.await(": ");
+    program.type("ti = 7\n");
+    program.end_input();
+    EXPECT_EQ(program.wait(), 0);
+    EXPECT_THAT(program.heard(), Not(HasSubstr("set to 7")));
     // Nor do the numbers that a command asks for come from the line after one that was left out.
     EXPECT_THAT(run_as_file("cset\n" + std::string(170, ' ') + "9\n9 0 9\n").out,
                 HasSubstr("3 numbers are needed"));
