@@ -110,12 +110,13 @@ bool peak_up_reflection(const PeakUp& plan) {
                 lup, Composed::format("lup %d %f %d %f", number, delta, plan.points, plan.monitor)))
             return false;
         // The reflection is left as it was rather than stored where nothing was measured.
-        if (!only_checking() && !peak_measured) {
+        if (!pretending() && !peak_measured) {
             refuse("PKUP: No peak counted, reflection %d not stored\a\n", pkup_refl);
             return false;
         }
     }
-    if (only_checking() || !is_reflection_number(pkup_refl)) return true;
+    // Nothing was measured while moves were only checked or pretended.
+    if (pretending() || !is_reflection_number(pkup_refl)) return true;
     const auto [h, k, l] = refl_tab.indices(pkup_refl - 1);
     return run_line(or_cmd, Composed::format("or %d %f %f %f", pkup_refl, h, k, l));
 }

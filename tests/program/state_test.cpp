@@ -124,9 +124,14 @@ TEST_F(State, ListsOutliveTheSessionAndGoThroughTheEditor) {
 
 TEST_F(State, AStartUpScriptMovesAndCountsNothing) {
     lay_down();
-    home.write("c/mirvo/mrv_init.", "tt 20\nasc 10 5 0 0 1 0 0 0 3 100\nbr 1 1 1 1000\nend\n");
+    home.write("c/mirvo/mrv_init.",
+               "tt 20\nasc 10 5 0 0 1 0 0 0 3 100\nbr 1 1 1 1000\npkup 1 -th 0.04 5 1000\nend\n");
     EXPECT_THAT(circles(), Each(0));
     EXPECT_THAT(records(), IsEmpty());
+    // Nor does it store a reflection from a line-up that it did not make, after a real one either.
+    run("br 4 0 0\nlup th 0.02 5 1000\nmot phi 20\nslot\n");
+    EXPECT_THAT(home.read(state_file),
+                HasSubstr("or 1 4.000000 0.000000 0.000000 69.189470 0.000000"));
 }
 
 // What the fuzzer has found, and its kin.
