@@ -140,6 +140,7 @@ TEST_F(State, NoScriptStartsItselfForEver) {
         {";;;;;;;;;;;;;;;\nslot ;;;\n", "ga c:\\mirvo\\mrv_init.\nslot\n"},
         {"end; slot\n", "slot\n"},
         {"end; rest c:\\mirvo\\mrv_vars.\n", ""},
+        {"ex nothing_here; ex c:\\mirvo\\mrv_init.\n", "ex c:\\mirvo\\mrv_init.\n"},
     };
     for (const auto& [script, typed] : cases) {
         std::filesystem::remove_all(home.path("c"));

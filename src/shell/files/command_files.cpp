@@ -7,6 +7,7 @@
 #include "shell/files/data_file.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/title.h"
+#include "shell/language/interpreter.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/startup/startup.h"
@@ -24,7 +25,8 @@ int files_in_chain = 0;
 }  // namespace
 
 void exec() {
-    if (!exec_file) files_in_chain = 0;
+    // Only a line from the prompt begins a chain: a file whose `ex` failed is still in one.
+    if (line_typed) files_in_chain = 0;
     if (exec_on || init_load || files_in_chain == longest_chain) {
         dprint(To::console, "EXEC: No 'exec' allowed now\n");
         return enter_error_state();
