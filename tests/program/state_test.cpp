@@ -60,6 +60,21 @@ TEST_F(State, ColumnListsLongerThanALineComeBackWhole) {
     }
 }
 
+// A list of names, which is how the saved state keeps the columns, must tell them apart.
+TEST_F(State, ALabelMustNameItsColumnAlone) {
+    const std::string motor = " 20 6 0.6 206 0.5 1000 100 250 200 1";
+    const std::string scaler = " 16 1 i 1 i 1";
+    expect_exchanges({
+        {"mset 6 =" + motor, "MSET: \"=\" cannot be a label"},
+        {"mset 7 MOT6" + motor, "MSET: MOT6 is the label of another column"},
+        {"sset 4 tth" + scaler, "SSET: tth is the label of another column"},
+        {"sset 4 MON.B1" + scaler + "\nsset 4 mc01" + scaler, "SSET: mc01 is the label"},
+        {"i1set 4 CTS.I" + scaler, "I1SET: CTS.I is the label of another column"},
+        // The lists do not name the counters of each other's blocks.
+        {"i1set 4 CTS" + scaler + "\nsset 4 MON.B1" + scaler + "\nspar", "4 MON.B1", "label"},
+    });
+}
+
 // No piece of a line may pass for a command of its own.
 TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
     const std::string script = "ti = 5\nwh" + std::string(156, ' ') + "ti = 7\n";
@@ -92,7 +107,7 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
 
 TEST_F(State, EverySettingCommandMakesTheNextSaveWrite) {
     std::string lines = "save\nsave\n";
-    for (const char* line : {"mset 6 A 8 6 1 1 1 1 1 1 1 1", "minh 6 off", "lm 1 0 9",
+    for (const char* line : {"mset 6 AX 8 6 1 1 1 1 1 1 1 1", "minh 6 off", "lm 1 0 9",
                              "sset 1 M 6 1 i 1 i 1", "mcset 1 2 3", "ed vi", "dv 0 0 1", "phd"})
         lines += line + std::string("\nsave\n");
     EXPECT_EQ(occurrences(run(lines).out, "Parameters saved"), 1 + 8 + 1);

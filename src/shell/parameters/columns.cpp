@@ -1,10 +1,13 @@
 // The print table of the H K L quantities, and the commands that choose columns.
 #include "shell/parameters/columns.h"
 
+#include <algorithm>
+
 #include "hardware/analyser.h"
 #include "shell/console/line_editor.h"
 #include "shell/files/records.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
 #include "shell/startup/state.h"
@@ -37,6 +40,12 @@ void mark_columns(const Columns& columns) {
     }
 }
 
+bool taken_in(std::span<const Label> labels, const Label& label, const Label& place) {
+    return std::ranges::any_of(labels, [&](const Label& other) {
+        return &other != &place && ncase_cmp(other, label) == 0;
+    });
+}
+
 void ask_for_columns(LongText& offered) {
     dprint(To::console, "> %s", offered.c_str());
     edit_line(offered.buffer(), EditMode::edit);
@@ -61,6 +70,29 @@ void set_format(bool integration, const char* title) {
 }
 
 }  // namespace
+
+bool label_is_usable(const char* command, const Label& label, const Label& place,
+                     ColumnList lists) {
+    if (label == "=") {
+        refuse("\a%s: \"=\" cannot be a label\n", command);
+        return false;
+    }
+    // A replay may pass through two labels that change places; what it loads was checked when
+    // typed.
+    if (init_load) return true;
+    const auto taken = [&](std::span<const Label> labels) {
+        return taken_in(labels, label, place);
+    };
+    // Both lists name the H K L quantities and the motors.
+    const bool in_both = taken(hkl_label) || taken(std::span(mot_label).first(MAX_MOTORS));
+    const bool in_format =
+        lists != ColumnList::iformat && (taken(scl_mon.label) || taken(bin_name));
+    const bool in_iformat = lists != ColumnList::format &&
+                            (taken(scl_b1.label) || taken(scl_i.label) || taken(scl_b2.label));
+    if (!in_both && !in_format && !in_iformat) return true;
+    refuse("\a%s: %s is the label of another column\n", command, label.c_str());
+    return false;
+}
 
 Columns hkl_columns() { return {hkl_label, hkl_prt, hkl_dec}; }
 

@@ -16,6 +16,13 @@ struct Columns {
     std::span<const std::int16_t> decimals;
 };
 
+// The columns that one list of names, as `form` or `ifor` take it, can name.
+enum class ColumnList { both, format, iformat };
+
+// Whether `label` can name the column at `place`: a list of names must tell every column from the
+// others, and "=" would make it an assignment. Says why not, and fails a running list.
+bool label_is_usable(const char* command, const Label& label, const Label& place, ColumnList lists);
+
 Columns hkl_columns();
 Columns scaler_columns(scaler_set& block);
 Columns bin_columns();

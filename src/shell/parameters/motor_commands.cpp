@@ -9,6 +9,7 @@
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
 #include "shell/override.h"
+#include "shell/parameters/columns.h"
 
 namespace mirvo {
 namespace {
@@ -33,8 +34,9 @@ void mset() {
             "\aMSET: Args = M#, LABEL, SLOT, CHAN, ACC, SPD, BACC, BSPD, BSTEPS, CORR, PPD, INH\n"
             "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
     }
-    modified = true;
     // The geometry knows the first five motors by their rows.
+    if (m > MCR && !label_is_usable("MSET", args[2], mot_label[m], ColumnList::both)) return;
+    modified = true;
     if (m > MCR) mot_label[m] = args[2];
     mot_slot[m] = slot;
     mot_chan[m] = channel;

@@ -8,6 +8,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/parameters/columns.h"
 
 namespace mirvo {
 namespace {
@@ -53,6 +54,8 @@ void scaler_def(const char* name, scaler_set& block) {
             "\a%s: Args = S#, LABEL, SLOT, CHAN, NCH_OP, NCH, SF_OP, SCALE_FAC, [ DEC ]\n", name);
     }
     const int i = number - 1;
+    const ColumnList lists = &block == &scl_mon ? ColumnList::format : ColumnList::iformat;
+    if (!label_is_usable(name, args[2], block.label[i], lists)) return;
     modified = true;
     block.label[i] = args[2];
     block.sl[i] = slot;
