@@ -181,6 +181,9 @@ TEST_F(State, AStartUpScriptIsToldWhatItMayNotDoAndGoesOn) {
         EXPECT_EQ(occurrences(result.err, complaint), 2);
         EXPECT_EQ(number_after(result.out, "ti = "), 100002);
     }
+    // A command file hands over to the script, as to another file of `ex`, and says so.
+    EXPECT_THAT(run_as_file("slot\nti = 7\n").err,
+                HasSubstr("SLOTS: The rest of the command file is not run"));
 }
 
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {

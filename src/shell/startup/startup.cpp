@@ -237,6 +237,8 @@ void slots() {
     }
     // A script that replayed itself would never end.
     if (init_load) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
+    // The script takes the place of the command file, as another file of `ex` would.
+    if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
     assign_io(init_file, in_dev);
     init_load = true;
 }
