@@ -80,9 +80,12 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
     const std::string script = "ti = 5\nwh" + std::string(156, ' ') + "ti = 7\n";
     lay_down();
     home.write("c/mirvo/mrv_init.", script + "end\n");
+    home.write("commands_in_a_file_whose_name_is_long", script + "ti =\n");
     const std::pair<Result, const char*> cases[] = {
         {run("ti =\n"), "Line 2 of c:\\mirvo\\mrv_init. is too long"},
         {run_as_file(script + "ti =\n"), "Line 2 of commands is too long"},
+        {run("ex commands_in_a_file_whose_name_is_long\n"),
+         "Line 2 of commands_in_a_file_whose_name_is_long is too long"},
         // Behind the two lines that every session here begins with.
         {run(script + "ti =\n"), "Line 4 of standard input is too long"},
     };

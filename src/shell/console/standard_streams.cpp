@@ -17,7 +17,7 @@ namespace mirvo {
 namespace {
 
 platform::InputFile script;
-Name script_name;
+Line script_name;  // whole, as the file was opened
 int script_line = 0;
 bool input_is_console = true;
 
