@@ -8,6 +8,7 @@
 #include "platform/isa_bus.h"
 #include "platform/machine.h"
 #include "platform/sdl_window.h"
+#include "shell/files/file_names.h"
 #include "shell/startup/startup.h"
 #include "simulator/instrument.h"
 
@@ -26,13 +27,19 @@ std::unique_ptr<platform::Bus> connect_instrument(const platform::Settings& sett
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::span<char* const> words(argv + 1, argv + argc);
+    if (const auto name = unfit_script_name(words)) {
+        std::fprintf(stderr, name_refused, Name::capacity, static_cast<int>(name->size()),
+                     name->data());
+        return EXIT_FAILURE;
+    }
     try {
         const platform::Settings settings = platform::read_settings();
         platform::mount_drives(settings);
         const auto bus = connect_instrument(settings);
         const auto window = platform::make_sdl_window();
         const platform::Machine machine(settings, *bus, *window);
-        return run_program({argv + 1, argv + argc});
+        return run_program(words);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mirvo: %s\n", error.what());
         return EXIT_FAILURE;

@@ -1,6 +1,4 @@
 // The saved state, the stored lists and the names of the data files.
-#include <map>
-
 #include "rig/lab.h"
 
 namespace mirvo::test {
@@ -230,20 +228,18 @@ TEST_F(State, ANameTooLongToKeepWholeIsRefused) {
         EXPECT_EQ(home.read(state_file), state) << lines;
     }
 
-    fresh();
-    const auto files = [this] {
-        std::map<std::filesystem::path, std::string> contents;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
-            if (entry.is_regular_file()) contents[entry.path()] = read_file(entry.path());
-        return contents;
-    };
-    const auto before = files();
+    // On the command line it is refused before anything is written, even at a first start. The
+    // home then holds only what the program said on its error stream.
     for (const std::vector<std::string>& words :
          {std::vector<std::string>{BIN_DIR "/mirvo", name}, {BIN_DIR "/mirvo", "x", name}}) {
-        const Result result = run_with_input(home, "", {.words = words});
+        const Home untouched;
+        const Result result = run_with_input(untouched, "", {.words = words});
         EXPECT_NE(result.status, 0);
-        EXPECT_THAT(result.out, HasSubstr(refused));
-        EXPECT_EQ(files(), before);
+        EXPECT_THAT(result.err, HasSubstr(refused));
+        std::vector<std::filesystem::path> left;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(untouched.path()))
+            left.push_back(entry.path().filename());
+        EXPECT_THAT(left, ElementsAre("errors"));
     }
 }
 

@@ -9,13 +9,12 @@ namespace mirvo {
 
 bool name_fits(std::string_view name, std::size_t capacity) {
     if (name.size() <= capacity) return true;
-    constexpr const char* message = "\aName of more than %zu characters refused: %.*s\n";
     const int length = static_cast<int>(name.size());
     // What a start-up script prints is mostly thrown away, and this must be seen.
     if (init_load) {
-        eprint(message, capacity, length, name.data());
+        eprint(name_refused, capacity, length, name.data());
     } else {
-        refuse(message, capacity, length, name.data());
+        refuse(name_refused, capacity, length, name.data());
     }
     return false;
 }

@@ -206,6 +206,13 @@ int run_program(std::span<char* const> words) {
     return status == EXIT_SUCCESS && state_lost ? EXIT_FAILURE : status;
 }
 
+std::optional<std::string_view> unfit_script_name(std::span<char* const> words) {
+    for (const std::string_view word : words.first(std::min<std::size_t>(words.size(), 2))) {
+        if (word.size() > Name::capacity) return word;
+    }
+    return std::nullopt;
+}
+
 bool refused_in_list(const char* name) {
     if (exec_on) refuse("%s: Not allowed in a scan list\n\a", name);
     return exec_on;

@@ -1,12 +1,17 @@
 // The program's life: start, restart and the main loop.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace mirvo {
 
 // Takes the words of the command line behind the program's name, and returns the exit status.
 int run_program(std::span<char* const> words);
+// A script that those words name, and that the program would refuse: too long to keep whole. Known
+// before the PC is put together, which lays down its files.
+std::optional<std::string_view> unfit_script_name(std::span<char* const> words);
 
 void restart();
 void slots();
