@@ -82,11 +82,11 @@ bool KeyDecoder::may_become_known() const {
         sequences_, [this](const Sequence& known) { return known.bytes.starts_with(pending_); });
 }
 
-// A terminal sends Alt and a letter as Esc and the letter. Esc O begins a sequence, so Alt with
-// a capital O cannot be told from one.
-std::optional<Key> KeyDecoder::take_alt_letter() {
+// A terminal sends Alt and a key as Esc and the key's character. Esc O begins a sequence, so Alt
+// with a capital O cannot be told from one.
+std::optional<Key> KeyDecoder::take_alt_key() {
     if (pending_.size() < 2 || escape_length() != 1) return std::nullopt;
-    const auto key = alt_letter_key(pending_[1]);
+    const auto key = alt_key(pending_[1]);
     if (key) pending_.erase(0, 2);
     return key;
 }
@@ -108,7 +108,7 @@ std::optional<Key> KeyDecoder::next(bool more_may_come) {
             if (const auto key = take_known_sequence()) return key;
             const auto escape = escape_length();
             if (more_may_come && (!escape || may_become_known())) break;
-            if (const auto key = take_alt_letter()) return key;
+            if (const auto key = take_alt_key()) return key;
             length = escape.value_or(pending_.size());
         }
         const char first = pending_[0];

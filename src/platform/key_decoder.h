@@ -29,7 +29,7 @@ private:
 
     void read_terminfo(const std::string& terminal_type);
     std::optional<Key> take_known_sequence();
-    std::optional<Key> take_alt_letter();
+    std::optional<Key> take_alt_key();
     bool may_become_known() const;
     std::optional<std::size_t> escape_length() const;
 

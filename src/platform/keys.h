@@ -46,8 +46,8 @@ enum : std::uint8_t {
 }
 
 // The PC gives Alt and a letter as the scan code of the letter's key, and those codes run along
-// each row of letters.
-constexpr std::optional<Key> alt_letter_key(char letter) {
+// each row of letters. Alt and a digit, "-" or "=" have codes of their own.
+constexpr std::optional<Key> alt_key(char letter) {
     struct LetterRow {
         std::uint8_t first_code;
         std::string_view letters;
@@ -56,6 +56,7 @@ constexpr std::optional<Key> alt_letter_key(char letter) {
         {0x10, "qwertyuiop"},
         {0x1E, "asdfghjkl"},
         {0x2C, "zxcvbnm"},
+        {0x78, "1234567890-="},
     });
     const char lower =
         letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;

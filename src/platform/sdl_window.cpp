@@ -39,10 +39,12 @@ constexpr auto special_keys = std::to_array<KeyRow>({
 });
 
 // Keys that make text come as text events instead. True when the text that follows is not to be
-// typed: the left Alt and a letter are one extended key. The right one may be AltGr, which types.
+// typed: the left Alt and a letter or a digit are one extended key. The right one may be AltGr,
+// which types.
 bool press(const SDL_Keysym& pressed) {
     const SDL_Keycode symbol = pressed.sym;
     const bool letter = symbol >= SDLK_a && symbol <= SDLK_z;
+    const auto alt = symbol < 0x80 ? alt_key(static_cast<char>(symbol)) : std::nullopt;
     const auto* row = std::ranges::find(special_keys, symbol, &KeyRow::symbol);
     if (row != special_keys.end()) {
         press_key(row->key);
@@ -50,8 +52,8 @@ bool press(const SDL_Keysym& pressed) {
         press_key({static_cast<std::uint8_t>(scan::f1 + (symbol - SDLK_F1)), true});
     } else if ((pressed.mod & KMOD_CTRL) != 0 && (letter || symbol == SDLK_BACKSLASH)) {
         press_key({static_cast<std::uint8_t>(symbol & 0x1F)});
-    } else if ((pressed.mod & KMOD_LALT) != 0 && letter) {
-        press_key(*alt_letter_key(static_cast<char>(symbol)));
+    } else if ((pressed.mod & KMOD_LALT) != 0 && alt) {
+        press_key(*alt);
         return true;
     }
     return false;

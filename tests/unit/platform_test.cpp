@@ -87,6 +87,7 @@ TEST(KeyDecoder, KnowsTerminalsAndWaitsForTheRestOfASequence) {
         {"linux", "\033[[C", {scan::f3, true}}, {"unheard-of", "\033[A", {scan::up, true}},
         {"xterm", "\177", {ascii::backspace}},  {"xterm", "\033[99;9zq", {'q'}},
         {"xterm", "\033a", {0x1E, true}},       {"linux", "\033M", {0x32, true}},
+        {"xterm", "\0331", {0x78, true}},       {"xterm", "\033=", {0x83, true}},
     };
     for (const auto [terminal, bytes, key] : cases) {
         KeyDecoder decoder(terminal);
