@@ -106,6 +106,13 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
                 HasSubstr("3 numbers are needed"));
 }
 
+TEST_F(State, ATitleTooLongToSaveWholeComesBackCutAtItsEnd) {
+    // Each ";" takes two places in the saved state, so the line ends before the title does.
+    const std::string semicolons(74, ';');
+    run("title\n" + std::string(17, '\b') + semicolons + "xy;z\n\n");
+    EXPECT_THAT(run("").out, HasSubstr("\n" + semicolons + "xy \n"));
+}
+
 TEST_F(State, EverySettingCommandMakesTheNextSaveWrite) {
     std::string lines = "save\nsave\n";
     for (const char* line : {"mset 6 AX 8 6 1 1 1 1 1 1 1 1", "minh 6 off", "lm 1 0 9",

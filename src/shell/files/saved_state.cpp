@@ -158,7 +158,9 @@ void save_strings(Script& script) {
             // A single ";" would end the text, and have the rest of it run as a command.
             const std::string_view piece =
                 character == ';' ? ";;" : std::string_view(&character, 1);
-            if (line.size() + piece.size() <= longest_line) line.append(piece);
+            // What does not fit is cut from the end: leaving out a piece would change the text.
+            if (line.size() + piece.size() > longest_line) break;
+            line.append(piece);
         }
         script.add_line(line);
     }
