@@ -2,6 +2,7 @@
 #include "motion/drive.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/angles.h"
 #include "geometry/position.h"
@@ -74,11 +75,18 @@ int move_to(angle_set& targets) {
     }
 }
 
-void take_inhibited_positions(angle_set& targets) {
-    // The drive read every position before it moved, and did not move these.
+bool take_inhibited_positions(angle_set& targets) {
+    // The drive read every position after it moved, and did not move these.
+    bool displaced = false;
     for (int m = 0; m < nmot; ++m) {
-        if (inhibited(m)) targets[m] = last_positions[m];
+        // Within half a step, the angle asked for is where the motor stands.
+        if (!inhibited(m) ||
+            std::abs(shorter_way(targets[m], last_positions[m]) * mot_ppd[m]) < 0.5)
+            continue;
+        targets[m] = last_positions[m];
+        displaced = true;
     }
+    return displaced;
 }
 
 void drive_or_abort(angle_set& targets, const char* complaint) {

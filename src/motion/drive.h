@@ -19,8 +19,9 @@ bool drive_to(angle_set& targets);
 // The same, with 0 for success. In a command file an abort, too, only gives `no_value`.
 int move_to(angle_set& targets);
 
-// After a drive, the angles where it left the inhibited motors: they stand where they stood.
-void take_inhibited_positions(angle_set& targets);
+// After a drive, the angles where it left the inhibited motors: they stand where they stood. True
+// when that is not where they were asked to go.
+bool take_inhibited_positions(angle_set& targets);
 
 // For a move without which nothing can go on: a failure is reported with the complaint, and a
 // refusal runs the abort routine.

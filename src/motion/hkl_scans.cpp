@@ -58,6 +58,7 @@ bool iscan(const Vector& start, const Vector& step, Spacing spacing, int number,
     };
     if (!measure_points(spacing, monitor, "ISCAN: 'mv' error\n", aim)) return false;
     peak_measured = aim(moment()) && peak_counted();
+    take_inhibited_positions(peak_ang);
     end_scan();
     return true;
 }

@@ -54,7 +54,10 @@ void look_cmd() {
     show_motors(ang, "LOOK");
 }
 
-void ppk_cmd() { show_motors(peak_ang, "PPK "); }
+void ppk_cmd() {
+    if (!peak_measured) return dprint(To::console, "PPK: No peak measured\a\n");
+    show_motors(peak_ang, "PPK ");
+}
 
 void announce_peak() {
     if (!only_checking()) show_motors(peak_ang, "MPK ");

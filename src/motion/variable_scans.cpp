@@ -62,7 +62,8 @@ bool set_to_peak(const Plan& plan, int kind, double start) {
     const double steps = moment();
     if (peak_counted()) return set_variable(kind, start + plan.delta * steps);
     if (!plan.start)
-        dprint(To::console, "%s: No peak counted, back where it began\a\n", plan.prefix);
+        dprint(To::console, "%s: No peak counted, %s back where it began\a\n", plan.prefix,
+               vs_name.c_str());
     return false;
 }
 
@@ -91,6 +92,7 @@ bool scan_variable(const Plan& plan) {
     const bool on_peak = !pretending() && set_to_peak(plan, kind, start);
     hkl_rec hkl = record_of(plan.hkl);
     peak_measured = on_peak && aim_at(peak_ang, hkl);
+    take_inhibited_positions(peak_ang);
     if (!on_peak || plan.start) put_value_back();
     return true;
 }

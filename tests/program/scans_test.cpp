@@ -111,7 +111,7 @@ TEST_F(Scans, FindPeakWorksAcross180AndGoesBackWithoutCounts) {
 // A monitor preset of 0 counts nothing, as with the beam off.
 TEST_F(Scans, NothingGoesToAPeakThatWasNeverMeasured) {
     const char* back_to_old_wv =
-        "VLUP: No peak counted, back where it began\a\nwv = 4.081000, wv set to 4.078000\n";
+        "VLUP: No peak counted, wv back where it began\a\nwv = 4.081000, wv set to 4.078000\n";
     const struct {
         const char* lines;
         const char* says;
@@ -119,6 +119,7 @@ TEST_F(Scans, NothingGoesToAPeakThatWasNeverMeasured) {
     } cases[] = {
         {"tt 20\nmpk", "MPK: No peak measured, nothing moved", {20, 10, 0, 0}},
         {"asc 10 5 0 0 1 0.5 0 0 3 0\nmpk", "MPK: No peak measured", {12, 6, 0, 0}},
+        {"asc 10 5 0 0 1 0.5 0 0 3 0\nppk", "PPK: No peak measured", {12, 6, 0, 0}},
         {"<asc 10 5 0 0 1 0.5 0 0 3 0\nmpk", "MPK: No peak measured", {12, 6, 0, 0}},
         {"tt 20\nlup th 0.02 5 0", "LUP: No peak counted, back where it began", {20, 10, 0, 0}},
         {"tt 20\nfpk th 0.02 0 5", "FPK: No peak counted, back where it began", {20, 10, 0, 0}},
@@ -154,6 +155,9 @@ TEST_F(Scans, RecordsShowAnInhibitedMotorWhereItStands) {
         {"mot chi 5\nminh chi 1\nisc 4 0 0 0.001 0 0 2 100", col::chi, {5, 5}},
         {"mot chi 5\nminh chi 1\nvsc 4 0 0 wv 4.07 0.001 2 100", 1 + col::chi, {5, 5}},
         {"tt 30\nminh tth 1\npow 20 0 0 2 2 1", col::tth, {30, 30}},
+        // Where the path's H K L would want PHI at 45, the records give those of PHI at 0.
+        {"minh phi 1\nisc 1.9 1.9 0 0.1 0.1 0 3 100", col::k, {0, 0, 0}},
+        {"minh phi 1\nasc 0 0 0 0 0 0 0 0 1 100\nbr 2 2 0 100", col::k, {0, 0}},
     };
     for (const auto& [lines, index, values] : cases) {
         for (const bool as_file : {false, true}) {
@@ -163,6 +167,10 @@ TEST_F(Scans, RecordsShowAnInhibitedMotorWhereItStands) {
             EXPECT_THAT(column(records(), index), Near(values)) << as_file;
         }
     }
+    // Nor does the peak of a scan put the motor elsewhere.
+    start_afresh();
+    run("minh chi 1\nasc 69.19 34.59 0 20 0.02 0.01 0 0 5 1000\nppk x\n");
+    EXPECT_NEAR(records().back().at(3), 0, 0.0001);
 }
 
 TEST_F(Scans, PeakUpFindsACrystalThatIsMountedOff) {
