@@ -92,6 +92,12 @@ void refuse_number(std::string_view text) {
     abandon();
 }
 
+void refuse_out_of_range(std::string_view text, double lowest, double highest) {
+    dprint(To::console, "\a%s: the value must lie between %.0f and %.0f\n",
+           NumberText(text).c_str(), lowest, highest);
+    abandon();
+}
+
 double get_real(std::string_view text) {
     check_format(text, false);
     const double value = leading_real(text);
@@ -100,8 +106,9 @@ double get_real(std::string_view text) {
 }
 
 std::int16_t plain_int(std::string_view text) {
+    using Limits = std::numeric_limits<std::int16_t>;
     const auto value = to_int16(static_cast<double>(leading_int(text)));
-    if (!value) refuse_number(text);
+    if (!value) refuse_out_of_range(text, Limits::min(), Limits::max());
     return *value;
 }
 

@@ -33,6 +33,8 @@ std::int16_t plain_int(std::string_view text);
 
 // Reports a number that cannot be used, and gives the command up.
 [[noreturn]] void refuse_number(std::string_view text);
+// The same for a number that is well formed, but beyond what its place holds.
+[[noreturn]] void refuse_out_of_range(std::string_view text, double lowest, double highest);
 
 // A number, 1 for "on" and "yes", 0 for "off" and "no", or `no_value`.
 std::int16_t get_bool(std::string_view text);
