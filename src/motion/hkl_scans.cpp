@@ -48,6 +48,7 @@ bool check_line(const Vector& start, const Vector& end) {
 }  // namespace
 
 bool iscan(const Vector& start, const Vector& step, Spacing spacing, int number, double monitor) {
+    const PeakKept kept;
     if (!check_line(start, plus(start, step, spacing.span()))) return false;
     if (pretending()) return true;
     begin_scan("ISCAN", {'I', number, monitor});

@@ -2,6 +2,7 @@
 #include "motion/scan_steps.h"
 
 #include "geometry/angle_calculation.h"
+#include "geometry/position.h"
 #include "hardware/temperature.h"
 #include "motion/count_point.h"
 #include "motion/drive.h"
@@ -119,6 +120,14 @@ double moment() {
     const bool counted = peak_counted();
     dprint(To::all, "Sum = %g; Moment = %.3f\n", sum_cts, counted ? sum_mom / sum_cts : 0.0);
     return counted ? sum_off / sum_cts : -1.0;
+}
+
+PeakKept::PeakKept() : checking_(pretending()), angles_(peak_ang), measured_(peak_measured) {}
+
+PeakKept::~PeakKept() {
+    if (!checking_) return;
+    peak_ang = angles_;
+    peak_measured = measured_;
 }
 
 bool aim_at(angle_set& angles, hkl_rec& hkl) {

@@ -90,6 +90,21 @@ void end_scan();
 // Prints the sum and the first moment, and returns the peak's distance from the start in steps.
 double moment();
 
+// While moves are only checked, a scan may borrow the peak's place for its angles: the last peak
+// that was measured is given back when the scan ends.
+class PeakKept {
+public:
+    PeakKept();
+    PeakKept(const PeakKept&) = delete;
+    PeakKept& operator=(const PeakKept&) = delete;
+    ~PeakKept();
+
+private:
+    bool checking_;
+    angle_set angles_;
+    bool measured_;
+};
+
 // Sets the four circles for a reflection; if there are no such angles, it leaves the set alone.
 bool aim_at(angle_set& angles, hkl_rec& hkl);
 

@@ -62,12 +62,13 @@ bool set_to_peak(const Plan& plan, int kind, double start) {
     const double steps = moment();
     if (peak_counted()) return set_variable(kind, start + plan.delta * steps);
     if (!plan.start)
-        dprint(To::console, "%s: No peak counted, %s back where it began\a\n", plan.prefix,
+        dprint(To::console, "%s: No peak counted, %s back at its old value\a\n", plan.prefix,
                vs_name.c_str());
     return false;
 }
 
 bool scan_variable(const Plan& plan) {
+    const PeakKept kept;
     const angle_set origin = scan_origin();
     echo_to = To::nowhere;
     const int kind = assign(vs_name, "", "", "", old_value);

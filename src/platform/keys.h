@@ -46,16 +46,16 @@ enum : std::uint8_t {
 }
 
 // The PC gives Alt and a letter as the scan code of the letter's key, and those codes run along
-// each row of letters. Alt and a digit, "-" or "=" have codes of their own.
+// each row of keys, and so do those of Alt with a digit or a mark.
 constexpr std::optional<Key> alt_key(char letter) {
     struct LetterRow {
         std::uint8_t first_code;
         std::string_view letters;
     };
     constexpr auto rows = std::to_array<LetterRow>({
-        {0x10, "qwertyuiop"},
-        {0x1E, "asdfghjkl"},
-        {0x2C, "zxcvbnm"},
+        {0x10, "qwertyuiop[]"},
+        {0x1E, "asdfghjkl;'`"},
+        {0x2B, "\\zxcvbnm,./"},
         {0x78, "1234567890-="},
     });
     const char lower =

@@ -111,7 +111,7 @@ TEST_F(Scans, FindPeakWorksAcross180AndGoesBackWithoutCounts) {
 // A monitor preset of 0 counts nothing, as with the beam off.
 TEST_F(Scans, NothingGoesToAPeakThatWasNeverMeasured) {
     const char* back_to_old_wv =
-        "VLUP: No peak counted, wv back where it began\a\nwv = 4.081000, wv set to 4.078000\n";
+        "VLUP: No peak counted, wv back at its old value\a\nwv = 4.081000, wv set to 4.078000\n";
     const struct {
         const char* lines;
         const char* says;
@@ -138,6 +138,16 @@ TEST_F(Scans, NothingGoesToAPeakThatWasNeverMeasured) {
         if (!expected.empty()) {
             EXPECT_THAT(circles(), Near(expected));
         }
+    }
+    // But a peak that was measured stays, also when a list's checking pass has gone over scans
+    // that use its place for their points.
+    for (const char* scan : {"rsc 4 0 0 h 0.01 3 100", "vlup 4 0 0 wv 0.001 3 100"}) {
+        SCOPED_TRACE(scan);
+        start_afresh();
+        const Result result = run("asc 69.1 34.55 0 0 0.02 0.01 0 0 10 1000\nds\n1\nmpk\n\n" +
+                                  std::string(scan) + "\n.\nsc 1 2\n");
+        EXPECT_THAT(result.out, HasSubstr("\nMPK :\n"));
+        EXPECT_THAT(result.out, Not(HasSubstr("No peak measured")));
     }
 }
 

@@ -109,7 +109,8 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
 TEST_F(State, ATitleTooLongToSaveWholeComesBackCutAtItsEnd) {
     // Each ";" takes two places in the saved state, so the line ends before the title does.
     const std::string semicolons(74, ';');
-    run("title\n" + std::string(17, '\b') + semicolons + "xy;z\n\n");
+    const Result saved = run("title\n" + std::string(17, '\b') + semicolons + "xy;z\n\n");
+    EXPECT_THAT(saved.err, HasSubstr("exp is too long to save whole, and its end is left out"));
     EXPECT_THAT(run("").out, HasSubstr("\n" + semicolons + "xy \n"));
 }
 
@@ -192,6 +193,10 @@ TEST_F(State, AStartUpScriptIsToldWhatItMayNotDoAndGoesOn) {
     // A command file hands over to the script, as to another file of `ex`, and says so.
     EXPECT_THAT(run_as_file("slot\nti = 7\n").err,
                 HasSubstr("SLOTS: The rest of the command file is not run"));
+    // The saved state is told, too, when there is no initialisation script for it to replay.
+    std::filesystem::remove(home.path("c/mirvo/mrv_init."));
+    home.write("c/mirvo/mrv_vars.", "slot\nend\n");
+    EXPECT_THAT(run_with_input(home, "").err, HasSubstr("SLOTS: Not allowed in a start-up script"));
 }
 
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {

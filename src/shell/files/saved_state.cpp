@@ -159,7 +159,10 @@ void save_strings(Script& script) {
             const std::string_view piece =
                 character == ';' ? ";;" : std::string_view(&character, 1);
             // What does not fit is cut from the end: leaving out a piece would change the text.
-            if (line.size() + piece.size() > longest_line) break;
+            if (line.size() + piece.size() > longest_line) {
+                eprint("\n\a%s is too long to save whole, and its end is left out\n", row.name);
+                break;
+            }
             line.append(piece);
         }
         script.add_line(line);

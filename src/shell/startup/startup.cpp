@@ -239,11 +239,11 @@ void restart() {
 
 void slots() {
     if (refused_in_list("SLOTS")) return;
+    // A script that replayed itself would never end.
+    if (init_load) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
     if (!platform::can_read(init_file)) {
         return dprint(To::console, "SLOTS: cannot open file %s\n", init_file.c_str());
     }
-    // A script that replayed itself would never end.
-    if (init_load) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
     // The script takes the place of the command file, as another file of `ex` would.
     if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
     assign_io(init_file, in_dev);
