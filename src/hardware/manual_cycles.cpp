@@ -36,7 +36,7 @@ std::optional<Numbers> take(std::size_t count, const char* question) {
 template <class Integer>
 Integer narrow(double number) {
     using Limits = std::numeric_limits<Integer>;
-    if (std::abs(number) > Limits::max())
+    if (number < Limits::min() || number > Limits::max())
         refuse_out_of_range(Name::format("%.15g", number), Limits::min(), Limits::max());
     return static_cast<Integer>(number);
 }

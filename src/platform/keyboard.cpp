@@ -32,23 +32,27 @@ struct Keyboard {
 
 Keyboard keyboard;
 
+// The pieces of a dropped line are passed over, up to the next line that has come whole.
 void start_piped_line() {
-    std::size_t length = keyboard.piped.find('\n');
-    if (length == std::string::npos && keyboard.piped.size() < longest_piped_line) return;
-    length = length == std::string::npos ? longest_piped_line : length + 1;
-    const std::string_view piece = std::string_view(keyboard.piped).substr(0, length);
-    const bool ends_line = piece.ends_with('\n');
-    if (keyboard.skipping) {
-        keyboard.skipping = !ends_line;
-    } else {
-        for (const char byte : piece) {
-            if (byte == '\r' || byte == '\0') continue;
-            keyboard.piped_line.push_back(byte == '\n' ? Key{ascii::enter} : character_key(byte));
+    for (;;) {
+        std::size_t length = keyboard.piped.find('\n');
+        if (length == std::string::npos && keyboard.piped.size() < longest_piped_line) return;
+        length = length == std::string::npos ? longest_piped_line : length + 1;
+        const std::string_view piece = std::string_view(keyboard.piped).substr(0, length);
+        const bool ends_line = piece.ends_with('\n');
+        const bool skipped = std::exchange(keyboard.skipping, keyboard.skipping && !ends_line);
+        if (!skipped) {
+            for (const char byte : piece) {
+                if (byte == '\r' || byte == '\0') continue;
+                keyboard.piped_line.push_back(byte == '\n' ? Key{ascii::enter}
+                                                           : character_key(byte));
+            }
+            keyboard.line_goes_on = !ends_line;
+            ++keyboard.piped_lines;
         }
-        keyboard.line_goes_on = !ends_line;
-        ++keyboard.piped_lines;
+        keyboard.piped.erase(0, length);
+        if (!skipped) return;
     }
-    keyboard.piped.erase(0, length);
 }
 
 bool hand_over_from(std::deque<Key>& source) {

@@ -45,25 +45,26 @@ enum : std::uint8_t {
 };
 }
 
-// The PC gives Alt and a letter as the scan code of the letter's key, and those codes run along
-// each row of keys, and so do those of Alt with a digit or a mark.
-constexpr std::optional<Key> alt_key(char letter) {
-    struct LetterRow {
+// The PC gives Alt and a letter as the scan code of the letter's key, with Shift or without, and
+// those codes run along each row of keys. So do those of Alt with a digit or a mark.
+constexpr std::optional<Key> alt_key(char character) {
+    struct KeyRow {
         std::uint8_t first_code;
-        std::string_view letters;
+        std::string_view plain;
+        std::string_view shifted;
     };
-    constexpr auto rows = std::to_array<LetterRow>({
-        {0x10, "qwertyuiop[]"},
-        {0x1E, "asdfghjkl;'`"},
-        {0x2B, "\\zxcvbnm,./"},
-        {0x78, "1234567890-="},
+    constexpr auto rows = std::to_array<KeyRow>({
+        {0x10, "qwertyuiop[]", "QWERTYUIOP{}"},
+        {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
+        {0x2B, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+        {0x78, "1234567890-=", "!@#$%^&*()_+"},
     });
-    const char lower =
-        letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    for (const LetterRow& row : rows) {
-        const std::size_t place = row.letters.find(lower);
-        if (place != std::string_view::npos)
-            return Key{static_cast<std::uint8_t>(row.first_code + place), true};
+    for (const KeyRow& row : rows) {
+        for (const std::string_view keys : {row.plain, row.shifted}) {
+            const std::size_t place = keys.find(character);
+            if (place != std::string_view::npos)
+                return Key{static_cast<std::uint8_t>(row.first_code + place), true};
+        }
     }
     return std::nullopt;
 }

@@ -69,6 +69,7 @@ TEST_F(Shell, CommandsAndAssignments) {
         {"tt 1x; v", "FORMAT? 1x\nINTERRUPT", "Version"},
         {"lup th 0.02 40000 100", "40000: the value must lie between -32768 and 32767", "FORMAT"},
         {"cset 99999 0 0", "99999: the value must lie between -32768 and 32767", "FORMAT"},
+        {"cwr 30 0 -2147483648 16", "val=-2147483648 (dec)", "must lie"},
         {"nfpk = ti / 1e4", "nfpk = 7, nfpk set to 10"},
         {"nfpk = 70000\nnfpk =", "nfpk = 7\n", "set to 4464"},
         {"ti = 1e300 * 1e300", "EVAL ERROR", "set to inf"},

@@ -91,6 +91,8 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
         EXPECT_THAT(result.err, HasSubstr(report));
         EXPECT_THAT(result.out, HasSubstr("ti = 5.000000\n"));
     }
+    // The lines behind one that a pipe hands over in pieces are run, all of them.
+    EXPECT_THAT(run("ti = 9" + std::string(70000, ' ') + "\nti = 7\n").out, HasSubstr("set to 7"));
     // Nor does the end of one that is so long that a pipe hands it over in pieces.
     Process program(home);
     program.type(no_questions);

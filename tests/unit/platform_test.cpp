@@ -88,7 +88,7 @@ TEST(KeyDecoder, KnowsTerminalsAndWaitsForTheRestOfASequence) {
         {"xterm", "\177", {ascii::backspace}},  {"xterm", "\033[99;9zq", {'q'}},
         {"xterm", "\033a", {0x1E, true}},       {"linux", "\033M", {0x32, true}},
         {"xterm", "\0331", {0x78, true}},       {"xterm", "\033=", {0x83, true}},
-        {"xterm", "\033.", {0x34, true}},
+        {"xterm", "\033.", {0x34, true}},       {"xterm", "\033!", {0x78, true}},
     };
     for (const auto [terminal, bytes, key] : cases) {
         KeyDecoder decoder(terminal);
