@@ -28,8 +28,7 @@ bool scan_line(const char* prefix, const char* drive_failure, const angle_set& s
     const auto aim = [&](int offset) { return Point{along(start, step, offset)}; };
     if (!measure_points(spacing, kind.monitor, drive_failure, aim)) return false;
     peak_ang = along(start, step, moment());
-    take_inhibited_positions(peak_ang);
-    peak_measured = peak_counted();
+    store_peak(peak_counted());
     end_scan();
     return true;
 }

@@ -58,8 +58,7 @@ bool iscan(const Vector& start, const Vector& step, Spacing spacing, int number,
         return Point{peak_ang, hkl};
     };
     if (!measure_points(spacing, monitor, "ISCAN: 'mv' error\n", aim)) return false;
-    peak_measured = aim(moment()) && peak_counted();
-    take_inhibited_positions(peak_ang);
+    store_peak(aim(moment()) && peak_counted());
     end_scan();
     return true;
 }

@@ -122,6 +122,11 @@ double moment() {
     return counted ? sum_off / sum_cts : -1.0;
 }
 
+void store_peak(bool measured) {
+    take_inhibited_positions(peak_ang);
+    peak_measured = measured;
+}
+
 PeakKept::PeakKept() : checking_(pretending()), angles_(peak_ang), measured_(peak_measured) {}
 
 PeakKept::~PeakKept() {

@@ -90,6 +90,10 @@ void end_scan();
 // Prints the sum and the first moment, and returns the peak's distance from the start in steps.
 double moment();
 
+// For a scan that has put its peak into `peak_ang`: an inhibited motor stays where it stands there
+// too, and the peak is one to go to only if it was measured.
+void store_peak(bool measured);
+
 // While moves are only checked, a scan may borrow the peak's place for its angles: the last peak
 // that was measured is given back when the scan ends.
 class PeakKept {

@@ -92,8 +92,7 @@ bool scan_variable(const Plan& plan) {
     stop_scanning();
     const bool on_peak = !pretending() && set_to_peak(plan, kind, start);
     hkl_rec hkl = record_of(plan.hkl);
-    peak_measured = on_peak && aim_at(peak_ang, hkl);
-    take_inhibited_positions(peak_ang);
+    store_peak(on_peak && aim_at(peak_ang, hkl));
     if (!on_peak || plan.start) put_value_back();
     return true;
 }

@@ -193,8 +193,7 @@ bool edit_line(TextBuffer buffer, EditMode mode) {
     // From a pipe nobody sees where a line was cut. An answer keeps what fits, but a command cut
     // short may be quite another command, and the rest of it is none at all.
     if (!platform::drop_rest_of_piped_line() || mode == EditMode::edit) return true;
-    report_long_line(platform::piped_line_number(), "standard input");
-    store(buffer, "");
+    leave_out_piped_line(buffer);
     return false;
 }
 

@@ -57,8 +57,7 @@ ScriptLine read_console_line(TextBuffer buffer) {
     stdout_print("\n");
     // From a pipe, where nobody sees it cut, a line that does not fit is left out as in a script.
     if (!platform::drop_rest_of_piped_line()) return ScriptLine::whole;
-    report_long_line(platform::piped_line_number(), "standard input");
-    store(buffer, "");
+    leave_out_piped_line(buffer);
     return ScriptLine::too_long;
 }
 
@@ -98,6 +97,11 @@ ScriptLine read_input(TextBuffer buffer) {
 
 void report_long_line(int number, std::string_view source) {
     eprint("\n\aLine %d of %s is too long, and is left out\n", number, Line(source).c_str());
+}
+
+void leave_out_piped_line(TextBuffer buffer) {
+    report_long_line(platform::piped_line_number(), "standard input");
+    store(buffer, "");
 }
 
 bool read_input_line(TextBuffer buffer) { return read_input(buffer) != ScriptLine::end; }

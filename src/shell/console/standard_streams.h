@@ -25,6 +25,8 @@ ScriptLine read_input(TextBuffer buffer);
 
 // No piece of a line too long to read whole may pass for a line of its own.
 void report_long_line(int number, std::string_view source);
+// The same for the piped line whose start is in `buffer`, which is emptied.
+void leave_out_piped_line(TextBuffer buffer);
 
 // The same for an answer, where a line that was too long is an empty one: the lines after it keep
 // their places. False at the end.

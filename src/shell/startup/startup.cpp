@@ -50,14 +50,9 @@ bool data_path_lost = false;
 
 Name get_tty() { return platform::console_name; }
 
-Name script_name(std::string_view word) {
-    if (!name_fits(word, Name::capacity)) throw platform::Shutdown{EXIT_FAILURE};
-    return word;
-}
-
 void read_command_line(std::span<char* const> words) {
-    if (!words.empty()) vars_file = script_name(words[0]);
-    if (words.size() > 1) init_file = script_name(words[1]);
+    if (!words.empty()) vars_file = words[0];
+    if (words.size() > 1) init_file = words[1];
     if (words.size() > 2) debug = 1;
     in_dev = words.size() > 2 ? tty_name : Name(null_device);
 }
@@ -154,11 +149,10 @@ void start(std::span<char* const> words) {
     platform::signal_handlers.crash = stop_running_motors;
     tty_name = get_tty();
     assign_io(tty_name, tty_name);
-    // First, so that a name that is refused stops the program before it has done anything.
-    read_command_line(words);
     v_cmd();
     dprint(To::console, "Wait");
     set_default_reflections();
+    read_command_line(words);
     trace_table_sizes();
     cam_init();
     init_load = true;

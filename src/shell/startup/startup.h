@@ -7,7 +7,8 @@
 
 namespace mirvo {
 
-// Takes the words of the command line behind the program's name, and returns the exit status.
+// Takes the words of the command line behind the program's name, and returns the exit status. The
+// words have passed `unfit_script_name`.
 int run_program(std::span<char* const> words);
 // A script that those words name, and that the program would refuse: too long to keep whole. Known
 // before the PC is put together, which lays down its files.
