@@ -43,11 +43,8 @@ void rt_cmd() { read_temp(temp_mode(1)); }
 
 void st_cmd() {
     if (!has_word(1)) return dprint(To::console, "\aST: Arg[1] = Temp.\n");
-    const std::string_view whole = data_row.fname;
-    const std::size_t blank = whole.find(' ', 1);
-    LongText name = whole.substr(0, blank);
-    if (blank != std::string_view::npos) name.append(whole.substr(blank + 1));
-    run_ext(Command("settemp").word(args[1]).word(args[2]).word(args[3]).file(name));
+    // The name goes as one argument, so a blank in it needs no taking out.
+    run_ext(Command("settemp").word(args[1]).word(args[2]).word(args[3]).file(data_row.fname));
 }
 
 void dt_cmd() {

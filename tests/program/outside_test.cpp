@@ -54,6 +54,14 @@ TEST_F(Outside, SimulatedTemperatureGoesIntoTheDataFileInItsPlace) {
         testing::ContainsRegex("Simulated temperature: 77.000 K\n.*CT:.*79.500 K\n.*79.500 K\n$"));
 }
 
+TEST_F(Outside, TemperatureProgramsGetTheDataFileByItsWholeName) {
+    lay_down();
+    home.write("c/mirvo/mrv_init.", "df = my scan\nend\n");
+    run("asc 0 0 0 0 0 0 0 0 1 100\nst 77\n");
+    EXPECT_THAT(home.read("c/data/r0/my scan.101"), HasSubstr("Simulated temperature: 77.000 K"));
+    EXPECT_FALSE(std::filesystem::exists(home.path("c/data/r0/myscan.101")));
+}
+
 TEST_F(Outside, WhatGoesWrongIsSaid) {
     lay_down();
     std::filesystem::remove(home.path("c/mirvo/bin/settemp"));
