@@ -21,9 +21,10 @@ inline std::int16_t nbins = 0;
 inline int bins_in_use() { return std::clamp<int>(nbins, 0, max_bins); }
 
 // Row k - 1 is bin k.
-inline std::array<Label, max_bins> bin_name = {
+inline constexpr std::array<Label, max_bins> initial_bin_name = {
     "MC01", "MC02", "MC03", "MC04", "MC05", "MC06", "MC07", "MC08", "MC09", "MC10",
     "MC11", "MC12", "MC13", "MC14", "MC15", "MC16", "MC17", "MC18", "MC19", "MC20"};
+inline std::array<Label, max_bins> bin_name = initial_bin_name;
 inline std::array<long, max_bins> bin_counts{};
 inline auto bin_start = filled<std::int16_t, max_bins>(no_channel);
 inline auto bin_end = filled<std::int16_t, max_bins>(no_channel);

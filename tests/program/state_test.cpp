@@ -1,4 +1,8 @@
 // The saved state, the stored lists and the names of the data files.
+#include <cctype>
+#include <iterator>
+#include <sstream>
+
 #include "rig/lab.h"
 
 namespace mirvo::test {
@@ -71,6 +75,96 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
         // The lists do not name the counters of each other's blocks.
         {"i1set 4 CTS" + scaler + "\nsset 4 MON.B1" + scaler + "\nspar", "4 MON.B1", "label"},
     });
+}
+
+// A saved list begins with its command word, which counts as a name too.
+TEST_F(State, ALabelCannotBeTheWordOfItsList) {
+    const std::string motor = " 20 6 0.6 206 0.5 1000 100 250 200 1";
+    const std::string scaler = " 16 1 i 1 i 1";
+    expect_exchanges({
+        {"mset 6 Format" + motor, "MSET: \"Format\" cannot be a label"},
+        {"mset 6 iformat" + motor, "MSET: \"iformat\" cannot be a label"},
+        {"sset 4 FORMAT" + scaler, "SSET: \"FORMAT\" cannot be a label"},
+        {"i2set 4 iformat" + scaler, "I2SET: \"iformat\" cannot be a label"},
+        // Each list names only its own counters.
+        {"sset 4 iformat" + scaler + "\ni1set 4 format" + scaler + "\nspar\niparm", "4 format 16",
+         "cannot be a label"},
+    });
+}
+
+// The print flag of every column that the listings show, with its label, and the labels of the
+// columns that a count's heading shows.
+std::vector<std::string> flags_shown(const std::string& out) {
+    std::vector<std::string> flags;
+    std::istringstream lines(out.substr(out.find("SCALER PARAMETERS")));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        const std::vector<std::string> all{std::istream_iterator<std::string>(words), {}};
+        if (line == "CT:") {
+            std::getline(lines, line);
+            std::istringstream heading(line);
+            flags.insert(flags.end(), std::istream_iterator<std::string>(heading), {});
+            break;
+        }
+        if (all.empty() || (all.back() != "ON" && all.back() != "OFF")) continue;
+        const auto label = std::ranges::find_if(all, [](const std::string& word) {
+            return !std::isdigit(static_cast<unsigned char>(word.front()));
+        });
+        flags.push_back(*label + ' ' + all.back());
+    }
+    return flags;
+}
+
+// Labels that a heading has shortened, or that are a list's own word, must come back as they were.
+TEST_F(State, TheColumnsComeBackAsTheyWereSaved) {
+    const std::string shown = "spar\niparm\nmpar\nhpar\nct 1\n";
+    // Typed lines, behind those of the initialisation script, which keeps what is not saved.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "mset 6 Format 8 6 0.6 206 0.5 1000 100 250 200 1 4\nform h k l tth"},
+        {"", "i1set 4 iformat 16 4 i 1 i 1 9\nifor cts.i"},
+        {"", "sset 2 counter01 6 2 i 1 d 262144\nsset 4 counter 6 4 i 1 i 1\nform counter01"},
+        {"", "mcset 1 300 340 3\nform mc01 tth"},
+        {"", "sset 4 hx 6 4 i 1 i 1 1\nform hx tth"},
+        {"hset d* -4\n", "form h k l d* tth"},
+        // Where the shortened label still names its column alone, it is kept as it is cut.
+        {"", "sset 4 detector1 6 4 i 1 i 1 6\nform detector1"},
+    };
+    for (const auto& [init, lines] : cases) {
+        start_afresh();
+        lay_down();
+        home.write("c/mirvo/mrv_init.", init + "end\n");
+        const std::vector<std::string> before = flags_shown(run(lines + '\n' + shown).out);
+        const std::string saved = home.read(state_file);
+        EXPECT_EQ(flags_shown(run(shown).out), before) << lines;
+        EXPECT_EQ(home.read(state_file), saved) << lines;
+    }
+    EXPECT_THAT(home.read(state_file), HasSubstr("format detect \n"));
+}
+
+// A saved state written before these labels were refused loads every other setting of their lines.
+TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"mset 6 = 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
+         "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
+        {"sset 4 format 18 2 d 1 * 2 5", "sset 4 CH4 18 2 d 1 * 2 5"},
+        {"sset 4 TTH 18 2 d 1 * 2 5", "sset 4 CH4 18 2 d 1 * 2 5"},
+        {"iset 2 = 18 3 a 1 s 3 6", "iset 2 TIM.I 18 3 a 1 s 3 6"},
+        {"i1sset 3 IFormat 18 1 m 2 m 1 9", "i1sset 3 CTS.B1 18 1 m 2 m 1 9"},
+        {"i2set 1 = 17 4 m 1 d 7 8", "i2set 1 MON.B2 17 4 m 1 d 7 8"},
+    };
+    for (const auto& [line, loaded] : cases) {
+        start_afresh();
+        lay_down();
+        std::string state = home.read(state_file);
+        state.erase(state.rfind("end\n"));
+        const auto number = std::ranges::count(state, '\n') + 1;
+        home.write(state_file, state + line + "\nend\n");
+        const Result result = run("");
+        EXPECT_THAT(result.err,
+                    HasSubstr("Line " + std::to_string(number) + " of c:\\mirvo\\mrv_vars.: \""))
+            << line;
+        EXPECT_THAT(home.read(state_file), HasSubstr(loaded + '\n')) << line;
+    }
 }
 
 // No piece of a line may pass for a command of its own.

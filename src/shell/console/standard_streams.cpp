@@ -95,6 +95,11 @@ ScriptLine read_input(TextBuffer buffer) {
     return line;
 }
 
+InputPlace input_place() {
+    if (input_is_console) return {platform::piped_line_number(), "standard input"};
+    return {script_line, script_name};
+}
+
 void report_long_line(int number, std::string_view source) {
     eprint("\n\aLine %d of %s is too long, and is left out\n", number, Line(source).c_str());
 }

@@ -23,6 +23,13 @@ void close_standard_streams();
 // empty.
 ScriptLine read_input(TextBuffer buffer);
 
+// Where the line last read from standard input came from, for a message about it.
+struct InputPlace {
+    int line;
+    Line source;
+};
+InputPlace input_place();
+
 // No piece of a line too long to read whole may pass for a line of its own.
 void report_long_line(int number, std::string_view source);
 // The same for the piped line whose start is in `buffer`, which is emptied.

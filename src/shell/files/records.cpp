@@ -15,10 +15,9 @@ namespace {
 // The room for the sign, the whole part and the point, in a column that has decimals.
 constexpr int whole_part = 5;
 
-// A label that is wider than its column is shortened for good.
-void center_label(To dest, Label& label, int width) {
+void center_label(To dest, const Columns& columns, std::size_t row, int width) {
     width = std::max(width, 0);
-    label = label.view().substr(0, width);
+    const Label label = heading_label(columns, row, width);
     const int length = static_cast<int>(label.size());
     const int before = (width - length) / 2;
     const int after = width - before - length;
@@ -30,7 +29,7 @@ void center_label(To dest, Label& label, int width) {
 void center_labels(To dest, const Columns& columns, int extra_width) {
     for (std::size_t i = 0; i < columns.labels.size(); ++i) {
         if (!columns.printed[i]) continue;
-        center_label(dest, columns.labels[i], columns.decimals[i] + extra_width);
+        center_label(dest, columns, i, columns.decimals[i] + extra_width);
     }
 }
 
@@ -94,8 +93,9 @@ void data_point(To dest, const angle_set& angles, const hkl_rec& hkl, Counters c
 }
 
 void motor_label_row(To dest, int first) {
+    const Columns motors = motor_columns();
     for (int m = first; m < end_of_row(first); ++m)
-        center_label(dest, mot_label[m], mot_dec[m] + whole_part);
+        center_label(dest, motors, m, mot_dec[m] + whole_part);
 }
 
 void motor_angle_row(To dest, const angle_set& angles, int first) {

@@ -5,6 +5,7 @@
 
 #include "hardware/analyser.h"
 #include "shell/console/line_editor.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/records.h"
 #include "shell/language/numbers.h"
 #include "shell/language/scan_list.h"
@@ -15,8 +16,9 @@
 namespace mirvo {
 namespace {
 
-std::array<Label, hkl_quantities> hkl_label = {"H", "K", "L",   "D*",   "E",
-                                               "D", "A", "BET", "BET2", "RHO"};
+constexpr std::array<Label, hkl_quantities> initial_hkl_label = {"H", "K", "L",   "D*",   "E",
+                                                                 "D", "A", "BET", "BET2", "RHO"};
+std::array<Label, hkl_quantities> hkl_label = initial_hkl_label;
 std::array<bool, hkl_quantities> hkl_prt = {true, true, true};
 std::array<std::int16_t, hkl_quantities> hkl_dec = {4, 4, 4, 4, 4, 3, 3, 3, 3, 3};
 
@@ -40,10 +42,45 @@ void mark_columns(const Columns& columns) {
     }
 }
 
-bool taken_in(std::span<const Label> labels, const Label& label, const Label& place) {
-    return std::ranges::any_of(labels, [&](const Label& other) {
-        return &other != &place && ncase_cmp(other, label) == 0;
-    });
+// The saved lists begin with these words, and a list takes its own word for a name too.
+bool is_list_word(const Label& label, ColumnList lists) {
+    const bool format = lists != ColumnList::iformat && ncase_cmp(label, "format") == 0;
+    const bool iformat = lists != ColumnList::format && ncase_cmp(label, "iformat") == 0;
+    return format || iformat;
+}
+
+bool share_a_list(ColumnList one, ColumnList other) {
+    return one == ColumnList::both || other == ColumnList::both || one == other;
+}
+
+// Every column that a list can name, in use or not.
+std::array<Columns, 7> every_column() {
+    return {hkl_columns(),
+            all_scaler_columns(scl_mon),
+            bin_columns(),
+            all_motor_columns(),
+            all_scaler_columns(scl_b1),
+            all_scaler_columns(scl_i),
+            all_scaler_columns(scl_b2)};
+}
+
+enum class Fault { none, reserved, taken };
+
+// Why a saved list could not name the column at `row` by `label`. "=" would make the list an
+// assignment. A replay may pass through two labels that change places, so there only the labels
+// that never change count as taken.
+Fault label_fault(const Label& label, const Columns& group, std::size_t row, bool replaying) {
+    if (label.empty() || label == "=" || is_list_word(label, group.lists)) return Fault::reserved;
+    const Label& place = group.labels[row];
+    for (const Columns& other : every_column()) {
+        if (!share_a_list(other.lists, group.lists)) continue;
+        const std::size_t end = replaying ? other.first_named : other.labels.size();
+        for (std::size_t i = 0; i < std::min(end, other.labels.size()); ++i) {
+            const Label& taken = other.labels[i];
+            if (&taken != &place && ncase_cmp(taken, label) == 0) return Fault::taken;
+        }
+    }
+    return Fault::none;
 }
 
 void ask_for_columns(LongText& offered) {
@@ -71,38 +108,68 @@ void set_format(bool integration, const char* title) {
 
 }  // namespace
 
-bool label_is_usable(const char* command, const Label& label, const Label& place,
-                     ColumnList lists) {
-    if (label == "=") {
-        refuse("\a%s: \"=\" cannot be a label\n", command);
-        return false;
+std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
+                                  const Label& wanted) {
+    const Fault fault = label_fault(wanted, group, row, init_load);
+    if (fault == Fault::none) return wanted;
+    if (init_load) {
+        const Label& initial = group.initial[row];
+        const InputPlace place = input_place();
+        eprint("\n\aLine %d of %s: \"%s\" cannot be a label, and is replaced by %s\n", place.line,
+               place.source.c_str(), wanted.c_str(), initial.c_str());
+        return initial;
     }
-    // A replay may pass through two labels that change places; what it loads was checked when
-    // typed.
-    if (init_load) return true;
-    const auto taken = [&](std::span<const Label> labels) {
-        return taken_in(labels, label, place);
-    };
-    // Both lists name the H K L quantities and the motors.
-    const bool in_both = taken(hkl_label) || taken(std::span(mot_label).first(MAX_MOTORS));
-    const bool in_format =
-        lists != ColumnList::iformat && (taken(scl_mon.label) || taken(bin_name));
-    const bool in_iformat = lists != ColumnList::format &&
-                            (taken(scl_b1.label) || taken(scl_i.label) || taken(scl_b2.label));
-    if (!in_both && !in_format && !in_iformat) return true;
-    refuse("\a%s: %s is the label of another column\n", command, label.c_str());
-    return false;
+    if (fault == Fault::reserved) {
+        refuse("\a%s: \"%s\" cannot be a label\n", command, wanted.c_str());
+    } else {
+        refuse("\a%s: %s is the label of another column\n", command, wanted.c_str());
+    }
+    return std::nullopt;
 }
 
-Columns hkl_columns() { return {hkl_label, hkl_prt, hkl_dec}; }
+Label heading_label(const Columns& group, std::size_t row, int width) {
+    Label& label = group.labels[row];
+    const Label cut = label.view().substr(0, std::max(width, 0));
+    // The labels that never change are always saved as a new start has them.
+    const bool keeps =
+        row >= group.first_named && label_fault(cut, group, row, false) == Fault::none;
+    if (cut.size() < label.size() && keeps) label = cut;
+    return cut;
+}
+
+Columns hkl_columns() {
+    return {hkl_label, hkl_prt, hkl_dec, initial_hkl_label, ColumnList::both, hkl_quantities};
+}
 
 Columns scaler_columns(scaler_set& block) {
-    return {std::span(block.label).first(std::max<int>(nscl, 0)), block.prt, block.dec};
+    Columns all = all_scaler_columns(block);
+    all.labels = all.labels.first(std::max<int>(nscl, 0));
+    return all;
 }
 
-Columns bin_columns() { return {bin_name, bin_prt, bin_dec}; }
+Columns all_scaler_columns(scaler_set& block) {
+    const ColumnList lists = &block == &scl_mon ? ColumnList::format : ColumnList::iformat;
+    return {block.label, block.prt, block.dec, initial_labels(block), lists};
+}
 
-Columns motor_columns() { return {std::span(mot_label).first(motors_in_use()), mot_prt, mot_dec}; }
+Columns bin_columns() {
+    return {bin_name, bin_prt, bin_dec, initial_bin_name, ColumnList::format, max_bins};
+}
+
+Columns motor_columns() {
+    Columns all = all_motor_columns();
+    all.labels = all.labels.first(motors_in_use());
+    return all;
+}
+
+Columns all_motor_columns() {
+    return {std::span(mot_label).first(MAX_MOTORS),
+            mot_prt,
+            mot_dec,
+            initial_mot_label,
+            ColumnList::both,
+            MCR + 1};
+}
 
 void form_cmd() { set_format(false, "COLUMN"); }
 void ifor_cmd() { set_format(true, "INTG COLUMN"); }

@@ -1,6 +1,8 @@
 // Which columns the headings and records have.
 #pragma once
 
+#include <optional>
+
 #include "shell/parameters/scalers.h"
 
 namespace mirvo {
@@ -9,24 +11,39 @@ namespace mirvo {
 inline LongText fmt = "h k l tim cts tth th phi chi";
 inline LongText ifmt = "h k l tim cts tth th phi chi";
 
+// The columns that one list of names, as `form` or `ifor` take it, can name.
+enum class ColumnList { both, format, iformat };
+
 // One group of columns, as far as it is in use.
 struct Columns {
     std::span<Label> labels;
     std::span<bool> printed;
     std::span<const std::int16_t> decimals;
+    // The labels that a new start gives them.
+    std::span<const Label> initial;
+    ColumnList lists;
+    // The labels from this row on are set by a command and saved; those before never change.
+    std::size_t first_named = 0;
 };
 
-// The columns that one list of names, as `form` or `ifor` take it, can name.
-enum class ColumnList { both, format, iformat };
+// The label that `wanted` gives the column at `row`, when a list of names can tell it from every
+// other column and a saved list would not be taken for an assignment; none when it is refused, as
+// a running list's errors are. A start-up replay takes the column's first label instead, and says
+// so on the error stream.
+std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
+                                  const Label& wanted);
 
-// Whether `label` can name the column at `place`: a list of names must tell every column from the
-// others, and "=" would make it an assignment. Says why not, and fails a running list.
-bool label_is_usable(const char* command, const Label& label, const Label& place, ColumnList lists);
+// The label of `row`, as a heading `width` wide shows it. A longer label is cut, and keeps the
+// cut for good only while that still names its own column alone in a saved list.
+Label heading_label(const Columns& group, std::size_t row, int width);
 
 Columns hkl_columns();
 Columns scaler_columns(scaler_set& block);
 Columns bin_columns();
 Columns motor_columns();
+// Every motor and every channel, in use or not: what a setter must tell its label from.
+Columns all_motor_columns();
+Columns all_scaler_columns(scaler_set& block);
 
 void form_cmd();
 void ifor_cmd();

@@ -35,9 +35,11 @@ void mset() {
             "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
     }
     // The geometry knows the first five motors by their rows.
-    if (m > MCR && !label_is_usable("MSET", args[2], mot_label[m], ColumnList::both)) return;
+    const std::optional<Label> label =
+        m > MCR ? column_label("MSET", all_motor_columns(), m, args[2]) : mot_label[m];
+    if (!label) return;
     modified = true;
-    if (m > MCR) mot_label[m] = args[2];
+    mot_label[m] = *label;
     mot_slot[m] = slot;
     mot_chan[m] = channel;
     mot_acc[m] = real_word(5);

@@ -32,9 +32,10 @@ inline bool is_motor(int m) { return m >= 0 && m < nmot; }
 
 using MotorColumn = std::array<std::int16_t, MAX_MOTORS>;
 
-inline std::array<Label, NLIMITS> mot_label = {"TTH",   "TH",    "PHI",   "CHI",   "MCR",   "mot6",
-                                               "mot7",  "mot8",  "mot9",  "mot10", "mot11", "mot12",
-                                               "mot13", "mot14", "mot15", "mot16", "REL"};
+inline constexpr std::array<Label, NLIMITS> initial_mot_label = {
+    "TTH",   "TH",    "PHI",   "CHI",   "MCR",   "mot6",  "mot7",  "mot8", "mot9",
+    "mot10", "mot11", "mot12", "mot13", "mot14", "mot15", "mot16", "REL"};
+inline std::array<Label, NLIMITS> mot_label = initial_mot_label;
 
 // The station of the motor's E500, and its channel there from 1.
 inline MotorColumn mot_slot = {8, 8, 8, 8, 8, 8, 8, 8, 20, 20, 20, 20, 20, 20, 20, 20};

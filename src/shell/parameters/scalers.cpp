@@ -54,10 +54,10 @@ void scaler_def(const char* name, scaler_set& block) {
             "\a%s: Args = S#, LABEL, SLOT, CHAN, NCH_OP, NCH, SF_OP, SCALE_FAC, [ DEC ]\n", name);
     }
     const int i = number - 1;
-    const ColumnList lists = &block == &scl_mon ? ColumnList::format : ColumnList::iformat;
-    if (!label_is_usable(name, args[2], block.label[i], lists)) return;
+    const std::optional<Label> label = column_label(name, all_scaler_columns(block), i, args[2]);
+    if (!label) return;
     modified = true;
-    block.label[i] = args[2];
+    block.label[i] = *label;
     block.sl[i] = slot;
     block.ch[i] = channel;
     block.nch_op[i] = args[5].front();
@@ -79,14 +79,25 @@ void scaler_par(const char* title, const scaler_set& block) {
     }
 }
 
+constexpr scaler_set initial_mon{.label = channel_labels,
+                                 .sl = {6, 6, 6, 6, 6, 6, 18, 18, 18, 18, 19, 19},
+                                 .prt = {true, true, true, true}};
+constexpr scaler_set initial_b1 = integration_block(".B1");
+constexpr scaler_set initial_i = integration_block(".I");
+constexpr scaler_set initial_b2 = integration_block(".B2");
+
 }  // namespace
 
-constinit scaler_set scl_mon{.label = channel_labels,
-                             .sl = {6, 6, 6, 6, 6, 6, 18, 18, 18, 18, 19, 19},
-                             .prt = {true, true, true, true}};
-constinit scaler_set scl_b1 = integration_block(".B1");
-constinit scaler_set scl_i = integration_block(".I");
-constinit scaler_set scl_b2 = integration_block(".B2");
+constinit scaler_set scl_mon = initial_mon;
+constinit scaler_set scl_b1 = initial_b1;
+constinit scaler_set scl_i = initial_i;
+constinit scaler_set scl_b2 = initial_b2;
+
+std::span<const Label> initial_labels(const scaler_set& block) {
+    if (&block == &scl_mon) return initial_mon.label;
+    if (&block == &scl_b1) return initial_b1.label;
+    return &block == &scl_i ? initial_i.label : initial_b2.label;
+}
 
 std::span<scaler_set* const> counter_blocks(bool integration) {
     static constexpr std::array blocks = {&scl_mon, &scl_b1, &scl_i, &scl_b2};

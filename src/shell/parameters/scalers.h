@@ -38,6 +38,9 @@ extern scaler_set scl_b1;
 extern scaler_set scl_i;
 extern scaler_set scl_b2;
 
+// The labels that a new start gives the block.
+std::span<const Label> initial_labels(const scaler_set& block);
+
 // The blocks that a record shows.
 std::span<scaler_set* const> counter_blocks(bool integration);
 
