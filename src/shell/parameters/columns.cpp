@@ -130,10 +130,9 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
 Label heading_label(const Columns& group, std::size_t row, int width) {
     Label& label = group.labels[row];
     const Label cut = label.view().substr(0, std::max(width, 0));
+    if (cut.size() == label.size()) return cut;
     // The labels that never change are always saved as a new start has them.
-    const bool keeps =
-        row >= group.first_named && label_fault(cut, group, row, false) == Fault::none;
-    if (cut.size() < label.size() && keeps) label = cut;
+    if (row >= group.first_named && label_fault(cut, group, row, false) == Fault::none) label = cut;
     return cut;
 }
 
