@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/drives.h"
@@ -37,8 +38,11 @@ bool replace_file(const fs::path& target, const fs::file_status& old, std::strin
 
 bool InputFile::open(std::string_view name) {
     next_ = size_ = 0;
+    put_back_ = end_of_file;
     failed_ = false;
     file_ = is_directory(name) ? Descriptor() : Descriptor(host_path(name).c_str(), O_RDONLY);
+    struct stat status {};
+    plain_ = file_ && ::fstat(file_.get(), &status) == 0 && S_ISREG(status.st_mode);
     return static_cast<bool>(file_);
 }
 
@@ -55,6 +59,7 @@ int InputFile::look_ahead() {
 }
 
 int InputFile::get() {
+    if (put_back_ != end_of_file) return std::exchange(put_back_, end_of_file);
     const int character = look_ahead();
     if (character == end_of_file) return end_of_file;
     ++next_;

@@ -15,11 +15,18 @@ inline constexpr int end_of_file = -1;
 class InputFile {
 public:
     bool open(std::string_view name);
-    void close() { file_ = {}; }
+    void close() {
+        file_ = {};
+        put_back_ = end_of_file;
+    }
 
     // The next character or `end_of_file`. CR LF reads as LF.
     int get();
+    // The next `get` gives `character` again.
+    void put_back(int character) { put_back_ = character; }
     bool failed() const { return failed_; }
+    // A plain file ends; a device may go on for ever.
+    bool is_plain() const { return plain_; }
 
 private:
     int look_ahead();
@@ -28,7 +35,9 @@ private:
     std::array<char, 4096> buffer_{};
     std::size_t next_ = 0;
     std::size_t size_ = 0;
+    int put_back_ = end_of_file;
     bool failed_ = false;
+    bool plain_ = false;
 };
 
 // Has no buffer: what `write` has taken is with the operating system.

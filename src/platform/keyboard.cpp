@@ -108,11 +108,18 @@ bool read_pipe() {
     return true;
 }
 
+bool keys_are_piped() { return !terminal().interactive(); }
+
 bool inside_piped_line() { return !terminal().interactive() && !keyboard.piped_line.empty(); }
 
+bool piped_line_goes_on() {
+    return keyboard.line_goes_on || std::ranges::any_of(keyboard.piped_line, [](Key key) {
+               return key != Key{ascii::enter};
+           });
+}
+
 bool drop_rest_of_piped_line() {
-    const bool cut =
-        std::ranges::any_of(keyboard.piped_line, [](Key key) { return key != Key{ascii::enter}; });
+    const bool cut = piped_line_goes_on();
     keyboard.piped_line.clear();
     keyboard.skipping = std::exchange(keyboard.line_goes_on, false);
     return cut;

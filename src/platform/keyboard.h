@@ -24,10 +24,14 @@ bool hand_over_one_key();
 
 // Reads what the pipe holds; false at its end.
 bool read_pipe();
+// Keys come from a pipe rather than from a terminal.
+bool keys_are_piped();
 bool inside_piped_line();
 // From a pipe an answer is a whole line, so what the answer had no room for goes with it. True
 // when that was more than the line end.
 bool drop_rest_of_piped_line();
+// Whether the piped line that is being handed over holds more than its line end.
+bool piped_line_goes_on();
 // The number of the piped line that is being handed over, from 1.
 int piped_line_number();
 

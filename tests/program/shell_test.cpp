@@ -33,6 +33,33 @@ TEST_F(Shell, APipedAnswerIsAWholeLine) {
     EXPECT_THAT(in_file.out, Not(HasSubstr("not found")));
 }
 
+// A question whose text is full still takes its line, which must not run as a command.
+TEST_F(Shell, APipedAnswerToAFullTextIsALineToo) {
+    const std::string full(100, 't');
+    const std::string blanks(80, ' ');
+    expect_exchanges({
+        {"title\n" + full + "\n" + full + "\ntitle\nwh\nmpar", "\n> " + std::string(78, 't'),
+         "WH:"},
+        {"form\n" + blanks + "tth\nform\nh k l\nwh", "NEW COLUMN FORMAT", "not found"},
+        {"ifor\n" + blanks + "tth\nifor\nh k l\nwh", "NEW INTG COLUMN FORMAT", "not found"},
+    });
+}
+
+// A comment is kept whole, in lines that the data file has room for.
+TEST_F(Shell, ALongCommentComesInSeveralLines) {
+    const std::string comment(108, 'c');
+    const std::string fitting(78, 'f');
+    for (const char* from : {"", "<"}) {
+        const Result result = run(std::string(from) + "asc 0 0 0 0 0 0 0 0 1 100\ncm\nshort one\n" +
+                                  comment + "\n" + fitting + "\nanother\n");
+        EXPECT_THAT(home.data(first_run),
+                    HasSubstr("short one\n" + comment.substr(0, 78) + "\n" + comment.substr(78) +
+                              "\n" + fitting + "\nanother\n"))
+            << from;
+        EXPECT_THAT(result.err, Not(HasSubstr("too long"))) << from;
+    }
+}
+
 TEST_F(Shell, TheFirstExperimentRunsAsTheReadmePrintsIt) {
     const std::string readme = read_file(SOURCE_DIR "/README.md");
     const std::size_t start = readme.find('\n', readme.find("```mirvo")) + 1;

@@ -202,6 +202,51 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
                 HasSubstr("3 numbers are needed"));
 }
 
+// The longest command line is 158 characters, in a script and from a pipe alike.
+TEST_F(State, ACommandLineHoldsAtMost158Characters) {
+    const auto line = [](std::size_t length) { return "ti = 5" + std::string(length - 6, ' '); };
+    for (const char* from : {"", "<"}) {
+        EXPECT_THAT(run(from + line(158) + "\n").out, HasSubstr("ti set to 5")) << from;
+        const Result result = run(from + line(159) + "\n");
+        EXPECT_THAT(result.out, Not(HasSubstr("ti set to 5"))) << from;
+        EXPECT_THAT(result.err, HasSubstr("is too long, and is left out")) << from;
+    }
+}
+
+// However long, a line of a file is left out alone, and the lines behind it are run.
+TEST_F(State, AScriptLineOfAnyLengthIsLeftOutAlone) {
+    const std::string script = "ti = 5\n" + std::string(70000, 'x') + "\nti = 7\n";
+    EXPECT_THAT(run_as_file(script + "ti =\n").out, HasSubstr("ti = 7.000000\n"));
+    lay_down();
+    home.write(state_file, script + "end\n");
+    const Result result = run("ti =\n");
+    EXPECT_THAT(result.out, HasSubstr("ti = 7.000000\n"));
+    EXPECT_THAT(result.err, HasSubstr("Line 2 of c:\\mirvo\\mrv_vars. is too long"));
+}
+
+// Cut to fit, an entry could be another command: it is not kept at all.
+TEST_F(State, AStoredEntryThatDoesNotFitIsLeftOut) {
+    const std::string cut_short = "tt 5" + std::string(75, ' ') + "0";
+    const std::tuple<std::string, std::string, std::string> files[] = {
+        {"scans", cut_short + "\n", "Line 1 of c:\\mirvo\\scans is too long"},
+        {"alias", "go\n" + cut_short + "\n", "Line 2 of c:\\mirvo\\alias is too long"},
+        {"alias", "x\nv\ngotoolongn\ntt 5\n", "Line 3 of c:\\mirvo\\alias is too long"},
+    };
+    for (const auto& [name, content, report] : files) {
+        start_afresh();
+        lay_down();
+        home.write("c/mirvo/" + name, content);
+        EXPECT_THAT(run("sc 1\ngo\ngotoolong\n").err, HasSubstr(report));
+        EXPECT_THAT(circles(), Each(0)) << content;
+    }
+    // Nor is an answer to the list editor, which then waits for another.
+    expect_exchanges({
+        {"ds\n7\ntt " + std::string(100, '1') + "\n\ntt 8\n.", " 8> tt 8"},
+        {"<ds\n7\ntt " + std::string(100, '1') + "\n\ntt 8\n.", " 8> tt 8"},
+        {"da\n3\ngotoolongn -> v\n.\ngotoolong", "refused: gotoolongn", "cmd="},
+    });
+}
+
 TEST_F(State, ATitleTooLongToSaveWholeComesBackCutAtItsEnd) {
     // Each ";" takes two places in the saved state, so the line ends before the title does.
     const std::string semicolons(74, ';');

@@ -46,12 +46,15 @@ public:
         if (new_line_) dprint(To::console, "\r: ");
         platform::erase_behind_cursor();
         if (ega == graphics_console && !plot_keys) show_pictures();
-        while (length() + 1 < static_cast<int>(text_.size())) {
+        // From a pipe every question takes a line, even one whose text is full from the start.
+        for (bool line_begun = !platform::keys_are_piped(); has_room() || !line_begun;) {
             const Key key = next_key();
+            line_begun = true;
             if (key == Key{ascii::enter}) {
                 if (new_line_) remember();
                 break;
             }
+            if (!has_room()) break;
             if (new_line_ && take_shortcut(key)) return;
             key.extended ? press_extended(key.code) : press_ordinary(key.code);
             widest_ = std::max(widest_, length());
@@ -64,6 +67,7 @@ private:
     enum class Recall { none, up, down };
 
     int length() const { return static_cast<int>(std::string_view(text_.data()).size()); }
+    bool has_room() const { return length() + 1 < static_cast<int>(text_.size()); }
 
     Key next_key() const {
         for (;;) {

@@ -2,6 +2,7 @@
 #include "shell/console/standard_streams.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/signals.h"
@@ -19,6 +20,7 @@ namespace {
 platform::InputFile script;
 Line script_name;  // whole, as the file was opened
 int script_line = 0;
+bool inside_script_line = false;  // a piece of it has been read
 bool input_is_console = true;
 
 bool names_console(std::string_view name) {
@@ -29,12 +31,13 @@ bool bind_input(std::string_view name) {
     script.close();
     script_name = name;
     script_line = 0;
+    inside_script_line = false;
     input_is_console = names_console(name);
     return input_is_console || script.open(name);
 }
 
-// The plain way to type a line: echo, Backspace and Enter.
-ScriptLine read_console_line(TextBuffer buffer) {
+// The plain way to type a line: echo, Backspace and Enter. In pieces, what does not fit comes next.
+ScriptLine read_console_line(TextBuffer buffer, bool in_pieces) {
     std::size_t length = 0;
     while (length + 1 < buffer.size()) {
         serve_keys_at_prompt();
@@ -55,6 +58,7 @@ ScriptLine read_console_line(TextBuffer buffer) {
     }
     buffer[length] = '\0';
     stdout_print("\n");
+    if (in_pieces && platform::piped_line_goes_on()) return ScriptLine::piece;
     // From a pipe, where nobody sees it cut, a line that does not fit is left out as in a script.
     if (!platform::drop_rest_of_piped_line()) return ScriptLine::whole;
     leave_out_piped_line(buffer);
@@ -87,10 +91,11 @@ void close_standard_streams() {
     standard_output.close();
 }
 
-ScriptLine read_input(TextBuffer buffer) {
-    if (input_is_console) return read_console_line(buffer);
-    const ScriptLine line = get_line(buffer, script);
-    ++script_line;
+ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
+    if (input_is_console) return read_console_line(buffer, in_pieces);
+    if (!std::exchange(inside_script_line, in_pieces)) ++script_line;
+    const ScriptLine line = in_pieces ? get_piece(buffer, script) : get_line(buffer, script);
+    inside_script_line = line == ScriptLine::piece;
     if (line == ScriptLine::too_long) report_long_line(script_line, script_name);
     return line;
 }
@@ -110,6 +115,8 @@ void leave_out_piped_line(TextBuffer buffer) {
 }
 
 bool read_input_line(TextBuffer buffer) { return read_input(buffer) != ScriptLine::end; }
+
+bool read_input_piece(TextBuffer buffer) { return read_input(buffer, true) != ScriptLine::end; }
 
 bool read_input_numbers(std::span<double> numbers) {
     while (!numbers.empty()) {

@@ -20,8 +20,8 @@ void close_standard_streams();
 
 // A line of standard input: `end` at the end of a script, and for Ctrl-D at the console. A line of
 // a script or a pipe that is too long for the buffer is said on the error stream, and comes back
-// empty.
-ScriptLine read_input(TextBuffer buffer);
+// empty. In pieces, it comes as a `piece` that fills the buffer, and the rest with the next reads.
+ScriptLine read_input(TextBuffer buffer, bool in_pieces = false);
 
 // Where the line last read from standard input came from, for a message about it.
 struct InputPlace {
@@ -38,6 +38,10 @@ void leave_out_piped_line(TextBuffer buffer);
 // The same for an answer, where a line that was too long is an empty one: the lines after it keep
 // their places. False at the end.
 bool read_input_line(TextBuffer buffer);
+
+// A line of text that may be longer than the buffer, which then takes it in turns; every character
+// comes. False at the end.
+bool read_input_piece(TextBuffer buffer);
 
 // Fills `numbers` from as many lines as that takes; false if the input ends, holds other text or a
 // line that is too long.

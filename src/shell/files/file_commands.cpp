@@ -85,7 +85,7 @@ void cm_cmd() {
     dprint(To::console, "Enter comments for data file\n");
     for (Text<78> comment;;) {
         dprint(To::console, "> ");
-        if (!read_input_line(comment.buffer())) return;
+        if (!read_input_piece(comment.buffer())) return;
         dprint(To::all, "%s\n", comment.c_str());
     }
 }

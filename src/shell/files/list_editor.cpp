@@ -4,6 +4,7 @@
 #include "display/video.h"
 #include "shell/console/print.h"
 #include "shell/console/standard_streams.h"
+#include "shell/files/file_names.h"
 #include "shell/files/stored_lists.h"
 #include "shell/language/numbers.h"
 #include "shell/language/words.h"
@@ -58,6 +59,8 @@ void overlay(ListEntry& entry, bool named, std::string_view typed) {
 void replace(ListEntry& entry, bool named, std::string_view answer) {
     if (named) {
         tokenize(2, answer);
+        // Cut short, it would be another alias.
+        if (!name_fits(args[0], entry.name)) return;
         entry.name = args[0];
     }
     entry.text = answer;
@@ -69,7 +72,10 @@ bool edit_entries(StoredList& list, int number) {
         space_out();
         show_entry(list, number);
         dprint(To::console, "  %c", mark_of(list));
-        if (!read_input_line(answer.buffer())) return false;
+        const ScriptLine read = read_input(answer.buffer());
+        if (read == ScriptLine::end) return false;
+        // It has been left out, and the entry is offered again: it is no answer of any kind.
+        if (read == ScriptLine::too_long) continue;
         lists_changed |= !answer.empty();
         switch (answer.front()) {
             case '\0': ++number; break;

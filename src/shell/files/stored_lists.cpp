@@ -3,6 +3,7 @@
 
 #include "shell/console/escapes.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/file_names.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/text_lines.h"
@@ -18,14 +19,22 @@ bool read_pars(const Name& name, StoredList& list) {
         dprint(To::console, "\nFile %s cannot be opened\a\n", name.c_str());
         return false;
     }
-    int damaged = 0;
-    for (int i = 1; i <= list_entries; ++i) {
+    int line = 0;
+    bool whole = true;
+    const auto read_line = [&](TextBuffer field) {
+        const Field read = read_field(field, file);
+        if (read != Field::none) ++line;
+        if (read == Field::damaged) eprint("\aLine %d of %s is not text\n", line, name.c_str());
+        if (read == Field::cut) report_long_line(line, name);
+        whole &= read != Field::cut;
+    };
+    for (int i = 1; i <= list_entries; ++i, whole = true) {
         ListEntry& entry = list[i];
-        const Field label = has_names(list) ? read_field(entry.name.buffer(), file) : Field::none;
-        const Field text = read_field(entry.text.buffer().first(LongText::capacity + 1), file);
-        if (damaged == 0 && (label == Field::damaged || text == Field::damaged)) damaged = i;
+        if (has_names(list)) read_line(entry.name.buffer());
+        read_line(entry.text.buffer().first(LongText::capacity + 1));
+        // Cut short, an entry could run as quite another command.
+        if (!whole) entry = {};
     }
-    if (damaged != 0) eprint("\aEntry %d of %s is too long or not text\n", damaged, name.c_str());
     dprint(To::console, "%d  Parameters Read from File: %s\n", list_entries, name.c_str());
     return true;
 }
