@@ -137,6 +137,25 @@ TEST_F(Instrument, DacAndAttenuatorGetOnlyWhatWasAccepted) {
     EXPECT_LT(counts.at(1), counts.at(0) / 10);
 }
 
+// Overnight, no part of a number that was mistyped may be taken for what was meant.
+TEST_F(Instrument, AMalformedNumberInACommandFileGivesItsCommandUp) {
+    const struct {
+        const char* line;
+        int n, a;  // where the command would have written
+    } cases[] = {
+        {"mv 1O 5 0 0", 8, 1}, {"tt 3x; dmot 2 1", 8, 1},
+        {"dmot 1x 2", 8, 0},   {"asc 1 0 0 0 0.01x 0 0 0 3 1000", 8, 0},
+        {"sp 1x", 1, 0},       {"att 1x", 22, 0},
+    };
+    for (const auto& [line, n, a] : cases) {
+        home.write("commands", line + std::string("\nv\n"));
+        // The first scan of a session asks at the console whether it may overwrite its file.
+        const Result result = run("ex commands\n\n");
+        EXPECT_THAT(sent(n, a, 16), IsEmpty()) << line;
+        EXPECT_THAT(result.out, HasSubstr("\nINTERRUPT\a\n       M I R V O")) << line;
+    }
+}
+
 TEST_F(Instrument, AnalyserBinsSumTheirChannelsInBothModes) {
     for (const std::string mode : {"1", "2"}) {
         const std::vector<Row> rows =

@@ -107,13 +107,25 @@ TEST_F(Shell, CommandsAndAssignments) {
         {"wv1 = -1\ncal 300", "CAL: wv is out of range"},
         {"df = other", "Cannot change string value"},
         {"<ti = 5 / 0\nti = nothing\nti =", "ti = 100000.000000\n", "set to 0"},
-        {"<ti = 12x\nv", "ti set to 12.000000\n       M I R V O"},
+        {"<ti = 12x\nv", "FORMAT? 12x\nINTERRUPT\a\n       M I R V O", "ti set"},
         {"da\n1\ngo -> tt arg1; dmot 3 arg2\n.\ngo 20", "cmd=tt 20; dmot 3 0"},
         {"da\n1\nloop -> loop\n.\nloop\nv", "expands without end"},
         {"ds\n2\ntt 10\n>>>>35\n.\nsc 2", "Executing No. 2:  tt 35"},
         {"ex nowhere", "EXEC: Cannot find file nowhere"},
         {"<ex commands", "EXEC: No 'exec' allowed now"},
     });
+}
+
+TEST_F(Shell, AMalformedValueIsStoredOnlyFromAStartUpScript) {
+    expect_exchanges({
+        {"<wv = 1.5x\nwv =", "INTERRUPT\a\nwv = 4.075280\n", "wv set"},
+        {"<ti = 2+\nti =", "INTERRUPT\a\nti = 100000.000000\n", "ti set"},
+        {"<nfpk = 9 * 2x\nnfpk =", "INTERRUPT\a\nnfpk = 7\n", "nfpk set"},
+    });
+    // The script replays what was once accepted.
+    lay_down();
+    home.write("c/mirvo/mrv_init.", "ti = 12x\nend\n");
+    EXPECT_THAT(run("ti =\n").out, HasSubstr("ti = 12.000000\n"));
 }
 
 TEST_F(Shell, ParameterCommands) {

@@ -28,14 +28,10 @@ std::size_t real_length(std::string_view text) {
     return text.size() - rest.size();
 }
 
-void print_format_error(std::string_view text) {
-    dprint(To::console, "FORMAT? %s", NumberText(text).c_str());
-}
-
+// A start-up script replays what was once accepted: its numbers are taken as they come.
 void check_format(std::string_view text, bool integer) {
     if (init_load || num_check(text, integer) == 0) return;
-    print_format_error(text);
-    cam_intr();
+    refuse_number(text);
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ std::optional<std::int16_t> to_int16(double value) {
 }
 
 void refuse_number(std::string_view text) {
-    print_format_error(text);
+    dprint(To::console, "FORMAT? %s", NumberText(text).c_str());
     abandon();
 }
 
