@@ -13,6 +13,7 @@
 #include "shell/console/line_editor.h"
 #include "shell/console/print.h"
 #include "shell/console/standard_streams.h"
+#include "shell/language/abort.h"
 #include "shell/language/numbers.h"
 #include "shell/language/words.h"
 
@@ -145,9 +146,12 @@ void pr() {
         return dprint(To::console, "PR: M# = %d? (arg=%s)\n", m, motor_word(1).c_str());
     look(ang);
     const double value = real_word(2);
-    if (!fits_controller(m, value))
-        return refuse("PR: %s cannot be set to %.4f: its controller counts no further\n\a",
-                      mot_label[m].c_str(), value);
+    if (!fits_controller(m, value)) {
+        // As with a number that cannot be read: the abort routine's report ends the line.
+        dprint(To::console, "PR: %s cannot be set to %.4f: its controller counts no further\a",
+               mot_label[m].c_str(), value);
+        abandon();
+    }
     dprint(To::all, "Reset motor %d (%s on slot %d chan %d) from %8.4f to %8.4f\n\n", m + 1,
            mot_label[m].c_str(), mot_slot[m], mot_chan[m], ang[m], value);
     set_pos(m, value);

@@ -36,6 +36,24 @@ TEST_F(Instrument, WhatTheControllerCannotCountIsRefused) {
     for (const int motor : {1, 2, 3}) EXPECT_THAT(steps(motor), IsEmpty());
 }
 
+// What cannot be written is refused as a number that cannot be read is: the line ends there.
+TEST_F(Instrument, APositionThatTheRegisterCannotHoldEndsItsLine) {
+    const struct {
+        const char* lines;
+        const char* expected;
+    } cases[] = {
+        {"lm 3 0 0\npr phi 5000; dmot phi 1", "counts no further\a\nINTERRUPT"},
+        {"lm 3 0 0\nds\n1\npr phi 5000; dmot phi 1\n.\nsc 1", "counts no further\a\nINTERRUPT"},
+        {"<lm 3 0 0\npr phi 5000; dmot phi 1\nv", "INTERRUPT\a\n       M I R V O"},
+    };
+    for (const auto& [lines, expected] : cases) {
+        const Result result = run(lines + std::string("\n"));
+        EXPECT_THAT(result.out, HasSubstr(expected)) << lines;
+        EXPECT_THAT(result.out, Not(HasSubstr("Scan Execution"))) << lines;
+        EXPECT_THAT(steps(3), IsEmpty()) << lines;
+    }
+}
+
 TEST_F(Instrument, ALimitSwitchStopsEveryMotorAndIsNotTriedAgain) {
     simulate("switch = 8 3 -1000 20000\n");
     const Result result = run_as_file("mv 90 45 30 0\nwh\n");
