@@ -2,6 +2,7 @@
 #include "hardware/e500.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -25,6 +26,11 @@ constexpr double register_range = 1 << 23;  // signed, in 24 bits
 constexpr int most_tries = 100;
 constexpr int most_latches = 5;
 constexpr int live_motors = 8;
+
+// Steps as the register takes them, rounded half away from zero: from -2^23 to 2^23 - 1.
+bool register_holds(double steps) {
+    return steps > -register_range - 0.5 && steps < register_range - 0.5;
+}
 
 enum Latch { positions = 0, status_and_speed = 1 };
 // As the report of a missing module shows them.
@@ -173,16 +179,14 @@ void stop_running_motors() {
     }
 }
 
-bool fits_controller(int m, double degrees) {
-    return std::abs(degrees * mot_ppd[m]) < register_range - 0.5;
-}
+bool fits_controller(int m, double degrees) { return register_holds(degrees * mot_ppd[m]); }
 
 bool move_fits(int m, double delta) {
     if (!fits_controller(m, delta)) return false;
     const auto [first, approach] = plan_move(m, delta);
     const std::int32_t from = only_checking() || first == 0 ? 0 : last_steps[m];
-    return std::max({std::abs(first), std::abs(from + first), std::abs(from + first + approach)}) <
-           register_range;
+    return std::ranges::all_of(std::array{first, from + first, from + first + approach},
+                               [](std::int32_t steps) { return register_holds(steps); });
 }
 
 std::uint32_t mot_status(int m) {

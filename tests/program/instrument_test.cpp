@@ -54,6 +54,23 @@ TEST_F(Instrument, APositionThatTheRegisterCannotHoldEndsItsLine) {
     }
 }
 
+TEST_F(Instrument, ThePositionRegisterTakesBothItsEnds) {
+    constexpr int tth_position = 8;  // the sub-address of its register, behind the eight moves
+    const struct {
+        const char* angle;
+        std::vector<long> written;
+    } cases[] = {
+        {"-4194.304", {1 << 23}},
+        {"4194.3035", {(1 << 23) - 1}},
+        {"4194.304", {}},
+        {"-4194.30425", {}},
+    };
+    for (const auto& [angle, written] : cases) {
+        run(std::string("pr tth ") + angle + '\n');
+        EXPECT_EQ(sent(8, tth_position, 16), written) << angle;
+    }
+}
+
 TEST_F(Instrument, ALimitSwitchStopsEveryMotorAndIsNotTriedAgain) {
     simulate("switch = 8 3 -1000 20000\n");
     const Result result = run_as_file("mv 90 45 30 0\nwh\n");
