@@ -128,6 +128,14 @@ TEST_F(Shell, AMalformedValueIsStoredOnlyFromAStartUpScript) {
     EXPECT_THAT(run("ti =\n").out, HasSubstr("ti = 12.000000\n"));
 }
 
+// The abort routine's report begins on the line of the message, as after "FORMAT?".
+TEST_F(Shell, ANumberTooLargeForItsPlaceIsReportedOnOneLine) {
+    expect_exchanges({
+        {"lup th 0.02 40000 100", "40000: the value must lie between -32768 and 32767\nINTERRUPT"},
+        {"cset 99999 0 0", "99999: the value must lie between -32768 and 32767\nINTERRUPT"},
+    });
+}
+
 TEST_F(Shell, ParameterCommands) {
     expect_exchanges({
         {"mset 6 SLIT 20 3 0.25 900 0.5 100 -50 250 400 no 2\nmpar",

@@ -83,14 +83,15 @@ std::optional<std::int16_t> to_int16(double value) {
     return std::nullopt;
 }
 
+// Neither message ends its line: the abort routine's report begins with a line end.
 void refuse_number(std::string_view text) {
     dprint(To::console, "FORMAT? %s", NumberText(text).c_str());
     abandon();
 }
 
 void refuse_out_of_range(std::string_view text, double lowest, double highest) {
-    dprint(To::console, "\a%s: the value must lie between %.0f and %.0f\n",
-           NumberText(text).c_str(), lowest, highest);
+    dprint(To::console, "\a%s: the value must lie between %.0f and %.0f", NumberText(text).c_str(),
+           lowest, highest);
     abandon();
 }
 
