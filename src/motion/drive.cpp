@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/angle_calculation.h"
 #include "geometry/angles.h"
 #include "geometry/position.h"
 #include "hardware/e500.h"
@@ -87,6 +88,12 @@ bool take_inhibited_positions(angle_set& targets) {
         displaced = true;
     }
     return displaced;
+}
+
+void record_as_standing(angle_set& angles, hkl_rec& hkl, bool aimed) {
+    // While moves are only checked, the motors stand where they were sent.
+    const bool displaced = !pretending() && take_inhibited_positions(angles);
+    if (!aimed || displaced) acal(angles, hkl);
 }
 
 void drive_or_abort(angle_set& targets, const char* complaint) {

@@ -1,6 +1,7 @@
 // Driving all motors to a set of angles. Every move goes through here.
 #pragma once
 
+#include "geometry/hkl_record.h"
 #include "shell/language/scan_list.h"
 #include "shell/parameters/motor_table.h"
 #include "shell/startup/state.h"
@@ -22,6 +23,10 @@ int move_to(angle_set& targets);
 // After a drive, the angles where it left the inhibited motors: they stand where they stood. True
 // when that is not where they were asked to go.
 bool take_inhibited_positions(angle_set& targets);
+
+// After a drive, for its record: the angles where the motors stand, and the H K L there. `aimed` is
+// whether `hkl` holds those that the angles were calculated for.
+void record_as_standing(angle_set& angles, hkl_rec& hkl, bool aimed);
 
 // For a move without which nothing can go on: a failure is reported with the complaint, and a
 // refusal runs the abort routine.

@@ -21,7 +21,7 @@ bool go(const angle_set& home, MotorChoice choice, double distance, hkl_rec& hkl
     choice.turn(ang, distance);
     if (!drive_to(ang)) return false;
     ang[choice.motor] = mod_angle(ang[choice.motor], 180);
-    acal(ang, hkl);
+    record_as_standing(ang, hkl, false);
     return true;
 }
 

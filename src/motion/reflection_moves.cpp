@@ -36,8 +36,8 @@ void br(hkl_rec& hkl, double monitor, bool keep) {
         target[CHI] = here[CHI];
     }
     if (move_to(target) != 0 || pretending() || monitor <= least_monitor) return;
-    // The record shows where the motors stand, and the H K L there.
-    if (take_inhibited_positions(target)) acal(target, hkl);
+    // The record shows where the motors stand, and the H K L there: `pbr` has kept PHI and CHI.
+    record_as_standing(target, hkl, !keep);
     count(monitor);
     const Record whole;
     dprint(To::all, "\nBR:\n");

@@ -92,11 +92,10 @@ void begin_scan(const char* prefix, const ScanKind& kind) {
 
 bool measure(Point& point, double monitor, int offset) {
     if (move_to(point.angles) != 0) return false;
-    // The record shows where the motors stand, and H K L follow from that: the point's own are
-    // not where a motor stayed behind.
-    const bool displaced = !pretending() && take_inhibited_positions(point.angles);
+    // The record shows where the motors stand: the point's own H K L are not where a motor stayed
+    // behind.
     hkl_rec hkl = point.hkl.value_or(hkl_rec{});
-    if (!point.hkl || displaced) acal(point.angles, hkl);
+    record_as_standing(point.angles, hkl, point.hkl.has_value());
     if (pretending()) return true;
     const auto counts = static_cast<double>(count(monitor));
     // From here to the next point's drive there is no safe point: Ctrl-C finds the record, the sums

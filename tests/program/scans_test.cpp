@@ -252,6 +252,17 @@ TEST_F(Scans, AFailureIsNeverDone) {
     });
 }
 
+TEST_F(Scans, ARecordShowsTheHKLWhereTheCrystalStands) {
+    // With PHI and CHI kept at 0, 2-theta and theta of 0 4 0 are those of 4 0 0.
+    for (const std::string file : {"", "<"}) {
+        start_afresh();
+        run(file + "asc 0 0 0 0 0 0 0 0 1 100\npbr 0 4 0 100\n");
+        Row hkl = records().back();
+        hkl.resize(3);
+        EXPECT_THAT(hkl, Near({4, 0, 0})) << file;
+    }
+}
+
 TEST_F(Scans, ATypedScanRunsOnlyItsOwnPartOfTheLineAgain) {
     run("dmot phi 1; msc 1 th 1 1 2 100; dmot phi 2\n");
     EXPECT_THAT(circles(), Near({0, 2, 3, 0}));
