@@ -51,8 +51,10 @@ void search(MotorChoice choice, double delta, double monitor) {
     const bool counted = peak_counted();
     if (!counted) dprint(To::console, "FPK: No peak counted, back where it began\a\n");
     if (!go(home, choice, counted ? sum_mom / sum_cts : 0.0, hkl)) return;
-    dprint(To::console, "Calc. moment: %s = %.4f\n", mot_label[choice.motor].c_str(),
-           ang[choice.motor]);
+    if (counted) {
+        dprint(To::console, "Calc. moment: %s = %.4f\n", mot_label[choice.motor].c_str(),
+               ang[choice.motor]);
+    }
     count_and_show(monitor, hkl);
 }
 

@@ -263,6 +263,12 @@ TEST_F(Scans, ARecordShowsTheHKLWhereTheCrystalStands) {
     }
 }
 
+TEST_F(Scans, AFindPeakThatCountedNothingShowsNoMoment) {
+    const Result result = run("tt 20\nfpk th 0.02 0 5\n");
+    EXPECT_THAT(result.out, HasSubstr("FPK: No peak counted"));
+    EXPECT_THAT(result.out, Not(HasSubstr("Calc. moment")));
+}
+
 TEST_F(Scans, ATypedScanRunsOnlyItsOwnPartOfTheLineAgain) {
     run("dmot phi 1; msc 1 th 1 1 2 100; dmot phi 2\n");
     EXPECT_THAT(circles(), Near({0, 2, 3, 0}));
