@@ -6,6 +6,7 @@
 #include "geometry/position.h"
 #include "motion/count_point.h"
 #include "motion/drive.h"
+#include "motion/scan_steps.h"
 #include "shell/files/records.h"
 #include "shell/language/numbers.h"
 #include "shell/language/scan_progress.h"
@@ -31,7 +32,8 @@ double count_and_show(double monitor, const hkl_rec& hkl) {
     return static_cast<double>(counts);
 }
 
-void search(MotorChoice choice, double delta, double monitor) {
+// False when it could not go to its end, which is no peak to build on.
+bool search(MotorChoice choice, double delta, double monitor) {
     const angle_set home = present_angles();
     trace(1, "now = %f, ", home[choice.motor]);
     trace(1, "start = %f, ", home[choice.motor] - (npts + 1) * delta / 2);
@@ -50,12 +52,20 @@ void search(MotorChoice choice, double delta, double monitor) {
     // Without a peak the search ends where it began, as a line-up does.
     const bool counted = peak_counted();
     if (!counted) dprint(To::console, "FPK: No peak counted, back where it began\a\n");
-    if (!go(home, choice, counted ? sum_mom / sum_cts : 0.0, hkl)) return;
+    if (!go(home, choice, counted ? sum_mom / sum_cts : 0.0, hkl)) return false;
     if (counted) {
         dprint(To::console, "Calc. moment: %s = %.4f\n", mot_label[choice.motor].c_str(),
                ang[choice.motor]);
     }
     count_and_show(monitor, hkl);
+    return true;
+}
+
+bool find_peak(MotorChoice choice, double delta, double monitor) {
+    if (choice.is_inhibited()) return failure("FPK: motor inhibit set\a\n");
+    dprint(To::console, "FPK: %s motor, delta = %.4f, %d pts, mon = %.1e\n", choice.label(), delta,
+           npts, monitor);
+    return pretending() || search(choice, delta, monitor);
 }
 
 }  // namespace
@@ -69,10 +79,8 @@ void fpk() {
     list_held = false;
     if (!is_motor(choice.motor) || !has_word(2) || init_load)
         return dprint(To::console, "FPK: Args = M#  Delta (Monitor, Npts)\n");
-    if (choice.is_inhibited()) return dprint(To::console, "FPK: motor inhibit set\a\n");
-    dprint(To::console, "FPK: %s motor, delta = %.4f, %d pts, mon = %.1e\n", choice.label(), delta,
-           npts, monitor);
-    if (!pretending()) search(choice, delta, monitor);
+    // A search that fails, or is cut short, fails a command file as a scan would.
+    run_engine([&] { return find_peak(choice, delta, monitor); });
 }
 
 }  // namespace mirvo

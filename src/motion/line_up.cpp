@@ -46,9 +46,10 @@ bool line_up(MotorChoice choice, double delta, double monitor) {
             dprint(To::console, "LUP: No peak counted, back where it began\a\n");
         }
     }
-    finish_at(peak_measured ? peak_ang : lup_home);
+    // Where the motors did not get there, the line-up has failed like any scan whose drive failed.
+    const bool reached = finish_at(peak_measured ? peak_ang : lup_home);
     peak_pending = false;
-    return true;
+    return reached;
 }
 
 struct PeakUp {

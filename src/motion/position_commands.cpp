@@ -63,11 +63,12 @@ void announce_peak() {
     if (!only_checking()) show_motors(peak_ang, "MPK ");
 }
 
-void finish_at(angle_set& place) {
-    move_to(place);
+bool finish_at(angle_set& place) {
+    const bool reached = move_to(place) == 0;
     blank_line();
     dprint(To::console, "\n");
     keep_zone(place);
+    return reached;
 }
 
 void mpk_cmd() {

@@ -10,8 +10,9 @@ void look_cmd();
 void ppk_cmd();
 void mpk_cmd();
 
-// The two halves of `mpk`. The second drives to the peak, or to where a scan goes instead.
+// The two halves of `mpk`. The second drives to the peak, or to where a scan goes instead, and is
+// false when the motors did not get there.
 void announce_peak();
-void finish_at(angle_set& place);
+bool finish_at(angle_set& place);
 
 }  // namespace mirvo

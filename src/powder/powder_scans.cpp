@@ -100,7 +100,7 @@ Plan read_plan(int time_words, Patience patience) {
 bool speed_is_usable(const Plan& plan, int point) {
     const int slew = plan.th_slew(point);
     const bool usable = slew >= slowest_sweep && slew <= fastest_sweep && slew <= mot_spd[TH];
-    if (!usable) refuse("POWSCAN: problem with th_slew = %d.\n", slew);
+    if (!usable) dprint(To::console, "POWSCAN: problem with th_slew = %d.\n", slew);
     return usable;
 }
 
@@ -154,9 +154,10 @@ void count_sweep(const Plan& plan, angle_set& from, angle_set& to) {
     stop_count(scl_mon);
 }
 
-void measure_points(const Plan& plan, const angle_set& origin) {
+// False when a point's speed is not usable: the scan stops there.
+bool measure_points(const Plan& plan, const angle_set& origin) {
     for (; pt_index < npts; ++pt_index) {
-        if (!speed_is_usable(plan, pt_index)) return;
+        if (!speed_is_usable(plan, pt_index)) return false;
         angle_set from = plan.end_of_sweep(origin, pt_index, plan.starts_at_top(pt_index));
         angle_set to = plan.end_of_sweep(origin, pt_index, !plan.starts_at_top(pt_index));
         for (count_sweep(plan, from, to); !beam_was_on(); count_sweep(plan, from, to))
@@ -166,6 +167,7 @@ void measure_points(const Plan& plan, const angle_set& origin) {
         pt_hook();
     }
     end_scan();
+    return true;
 }
 
 bool powder_scan(const Plan& plan) {
@@ -179,13 +181,13 @@ bool powder_scan(const Plan& plan) {
     // The sweeps count into the normal block, so that is the one which the records must show.
     const Override no_integration(intg_rec.iflag, 0);
     begin_scan(nullptr, {'p', 0, plan.time(npts)});
-    measure_points(plan, origin);
-    return true;
+    return measure_points(plan, origin);
 }
 
-void run(const Plan& plan) {
-    if (deferred_to_list()) return;
-    run_engine([&plan] { return powder_scan(plan); });
+// A speed that is not usable fails the scan before it is checked, or made a list of.
+void run(const Plan& plan, bool usable) {
+    if (usable && deferred_to_list()) return;
+    run_engine([&] { return usable && powder_scan(plan); });
 }
 
 }  // namespace
@@ -193,7 +195,7 @@ void run(const Plan& plan) {
 void pow_cmd() {
     if (!has_word(6)) return print_usage("TIM");
     const Plan plan = read_plan(1, {.pause = 30000, .delay = 60000});
-    if (speed_is_usable(plan, 0)) run(plan);
+    run(plan, speed_is_usable(plan, 0));
 }
 
 void pov_cmd() {
@@ -202,7 +204,7 @@ void pov_cmd() {
         return dprint(To::console, "time(sec) = t0 + t1 2th + t2 2th^2 + t3 2th^3.\n");
     }
     const Plan plan = read_plan(4, {.pause = 2000, .delay = 1000});
-    if (show_speed("First", plan, 0) && show_speed("Last", plan, npts)) run(plan);
+    run(plan, show_speed("First", plan, 0) && show_speed("Last", plan, npts));
 }
 
 }  // namespace mirvo

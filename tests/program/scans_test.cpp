@@ -227,6 +227,57 @@ TEST_F(Scans, ACommandFileGoesOnAfterAScanThatWasCutShort) {
     EXPECT_THAT(result.out, HasSubstr("ti set to 7"));
 }
 
+// What follows a scan or a search that failed, or was cut short, in a command file is only
+// checked: nothing drives, and no reflection is stored.
+TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
+    const std::string powder = "sample = powder\npreset_input = clock\n";
+    const std::string rest = "\nmv 10 5 0 0\nor 3 1 1 1\n";
+    const struct {
+        std::string settings;
+        std::string scan;
+        const char* says;
+    } cases[] = {
+        // The speed of the third point is not usable.
+        {powder, "pov 40 0.25 3 1 4 13122 -648 8 0", "problem with th_slew = -20000."},
+        {powder, "pov 20 1 1 2 3 0.1 0 0 0", "problem with th_slew = 0."},
+        {powder, "pow 20 1 1 2 3 0.1", "problem with th_slew = 0."},
+        {"switch = 8 2 -100000 200\n", "fpk th 0.1 100 11", "LIMIT!! motor 2, TH"},
+        {"", "minh th 1\nfpk th 0.1 100 11", "FPK: motor inhibit set"},
+        {"", "jsc 9 0 0 0 0 0.01 3 100", "Not in diffraction plane\nScan Execution Aborted"},
+        {"", "vlup 4 0 0 as 2 3 100", "VLUP: assign error"},
+    };
+    for (const auto& [settings, scan, says] : cases) {
+        SCOPED_TRACE(scan);
+        start_afresh();
+        home.write("sim.conf", settings);
+        const Result result = run_as_file(scan + rest);
+        EXPECT_THAT(result.out, HasSubstr(says));
+        EXPECT_THAT(result.out, Not(HasSubstr("OR[3]")));
+        EXPECT_THAT(circles(), Not(Near({10, 5, 0, 0})));
+    }
+    // Ctrl-C in a search, and in the drive to a line-up's peak, the last move of TH.
+    for (const std::string scan : {"fpk th 0.1 100 11", "tt 20\nlup th 0.02 3 100"}) {
+        SCOPED_TRACE(scan);
+        start_afresh();
+        simulate();
+        run_as_file(scan + '\n');
+        const int moves = static_cast<int>(steps(2).size()) - (scan.starts_with("fpk") ? 6 : 1);
+        start_afresh();
+        home.write("commands", scan + rest);
+        const Result result =
+            rehearse(home, no_questions + "ex commands\n", interrupt_at(8, 1, 16, moves));
+        EXPECT_THAT(result.out, HasSubstr("INTERRUPT"));
+        EXPECT_THAT(result.out, Not(HasSubstr("OR[3]")));
+    }
+    // And in the checking pass of a scan that the file has made a list of: the positions are
+    // latched at the start, and then for the list.
+    start_afresh();
+    home.write("commands", "jsc 1 0 0 0.1 0 0 3 100" + rest);
+    const Result result = rehearse(home, no_questions + "ex commands\n", interrupt_at(8, 0, 25, 2));
+    EXPECT_THAT(result.out, HasSubstr("1 Checking  No. 0:  jsc 1 0 0 0.1 0 0 3 100\n\nINTERRUPT"));
+    EXPECT_THAT(result.out, Not(HasSubstr("OR[3]")));
+}
+
 TEST_F(Scans, AFailureIsNeverDone) {
     const std::string done = "Execution Done";
     const std::string aborted = "Scan Execution Aborted";

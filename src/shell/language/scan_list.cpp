@@ -53,13 +53,21 @@ void sc_start() {
     title_prompt();
 }
 
+// A list that runs while a command file is read is one of the file's scans: when it fails or is
+// stopped, the rest of the file is only checked, as after any scan that failed there.
+void fail_command_file() {
+    if (exec_file && !init_load) enter_error_state();
+}
+
 void end_pass() {
+    const bool failed = check_mode == Pass::error;
     if (check_mode != Pass::checking) {
-        dprint(To::console, "Scan Execution %s\n", only_checking() ? "Aborted" : "Done");
+        dprint(To::console, "Scan Execution %s\n", failed ? "Aborted" : "Done");
         drop_list();
     }
     stop_checking();
     rewind_list();
+    if (failed) fail_command_file();
 }
 
 }  // namespace
@@ -153,14 +161,16 @@ bool list_step() {
 bool begin_list_command() { return !entry_running || ++commands_begun > commands_finished; }
 
 void hold_list() {
+    const bool running = exec_on;
     // An abort with no list running must not change the pass of one that is held.
-    if (exec_on) check_saved = check_mode;
+    if (running) check_saved = check_mode;
     if (entry_running) {
         --exec_index;
         commands_finished = std::max(commands_finished, commands_begun - 1);
     }
     exec_on = entry_running = false;
     stop_checking();
+    if (running) fail_command_file();
 }
 
 void drop_list() {
