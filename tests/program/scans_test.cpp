@@ -245,6 +245,8 @@ TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
         {"", "minh th 1\nfpk th 0.1 100 11", "FPK: motor inhibit set"},
         {"", "jsc 9 0 0 0 0 0.01 3 100", "Not in diffraction plane\nScan Execution Aborted"},
         {"", "vlup 4 0 0 as 2 3 100", "VLUP: assign error"},
+        // A scan that makes a list of its own after a failure does not start the file afresh.
+        {"", "rsc 9 0 0 th 0.1 3 100\njsc 1 0 0 0.1 0 0 3 100", "Scan Execution Aborted"},
     };
     for (const auto& [settings, scan, says] : cases) {
         SCOPED_TRACE(scan);

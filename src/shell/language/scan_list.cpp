@@ -49,7 +49,8 @@ void sc_start() {
     look(check_ang);
     sc_reset();
     list_held = exec_on = true;
-    begin_checking(Pass::checking);
+    // A scan that a command file makes a list of after a failure is only checked, as the rest is.
+    begin_checking(only_checking() ? Pass::error : Pass::checking);
     title_prompt();
 }
 
