@@ -30,13 +30,13 @@ struct InputPlace {
 };
 InputPlace input_place();
 
-// No piece of a line too long to read whole may pass for a line of its own.
+// Says on the error stream that line `number` of `source` is too long, and is left out.
 void report_long_line(int number, std::string_view source);
 // The same for the piped line whose start is in `buffer`, which is emptied.
 void leave_out_piped_line(TextBuffer buffer);
 
-// The same for an answer, where a line that was too long is an empty one: the lines after it keep
-// their places. False at the end.
+// A line of standard input as an answer, where a line that was too long is an empty one: the lines
+// after it keep their places. False at the end.
 bool read_input_line(TextBuffer buffer);
 
 // A line of text that may be longer than the buffer, which then takes it in turns; every character

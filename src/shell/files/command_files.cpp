@@ -7,7 +7,6 @@
 #include "shell/files/data_file.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/title.h"
-#include "shell/language/interpreter.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/startup/startup.h"
@@ -24,9 +23,9 @@ int files_in_chain = 0;
 
 }  // namespace
 
+void begin_file_chain() { files_in_chain = 0; }
+
 void exec() {
-    // Only a line from the prompt begins a chain: a file whose `ex` failed is still in one.
-    if (line_typed) files_in_chain = 0;
     if (exec_on || init_load || files_in_chain == longest_chain) {
         dprint(To::console, "EXEC: No 'exec' allowed now\n");
         return enter_error_state();

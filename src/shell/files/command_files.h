@@ -5,6 +5,9 @@ namespace mirvo {
 
 // `ex`: puts standard input on a command file.
 void exec();
+// A line typed at the prompt begins a chain of command files: a file whose `ex` failed is still in
+// one.
+void begin_file_chain();
 // Edits the initialisation script and replays it.
 void ec();
 

@@ -7,6 +7,7 @@
 #include "shell/console/line_editor.h"
 #include "shell/console/print.h"
 #include "shell/console/standard_streams.h"
+#include "shell/files/command_files.h"
 #include "shell/language/abort.h"
 #include "shell/language/aliases.h"
 #include "shell/language/assignment.h"
@@ -33,7 +34,6 @@ std::size_t position_of(std::string_view rest) { return line_buf.size() - rest.s
 bool next_line() {
     cmd_ptr = 0;
     expansions = 0;
-    line_typed = false;
     if (exec_on) return list_step();
     const TextBuffer line = line_buf.buffer().first(Line::capacity);
     if (init_load || exec_file) {
@@ -45,7 +45,7 @@ bool next_line() {
     }
     // An error state must not outlast the work it came from: the prompt would only pretend.
     stop_checking();
-    line_typed = true;
+    begin_file_chain();
     return edit_line(line, EditMode::new_line);
 }
 

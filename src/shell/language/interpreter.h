@@ -9,9 +9,6 @@ inline Line line_buf;
 // The line holds another command behind a ";". This outlasts a call of the interpreter.
 inline bool more_cmds = false;
 
-// The running line was typed at the prompt, rather than read from a script, a file or a list.
-inline bool line_typed = false;
-
 // A command or variable was unknown, or a script line too long. Start-up tells a damaged saved
 // state by it.
 inline bool line_not_understood = false;
