@@ -167,6 +167,38 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     }
 }
 
+// The lists of the same older file name the column by the label that it had there.
+TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
+    struct Case {
+        std::string setting;  // the line that replaces the one of the same column
+        std::string list;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"mset 6 = 8 6 0.600000 206 0.500000 1000 100 250 200 1 4", "format H K L = TTH",
+         "format H K L TTH mot6 \n"},
+        {"sset 4 FORMAT 6 4 i 1 i 1 9", "format H format TTH", "format H CH4 TTH \n"},
+        {"iset 3 iformat 16 3 i 1 i 1 9", "iformat H IFormat TTH",
+         "iformat H K L CTS.I TTH TH PHI CHI \n"},
+    };
+    for (const Case& c : cases) {
+        start_afresh();
+        lay_down();
+        run("");
+        std::vector<std::string> lines = lines_of(home.read(state_file));
+        const std::string column = c.setting.substr(0, c.setting.find(' ', 5) + 1);
+        for (std::string& line : lines) {
+            if (line.starts_with(column)) line = c.setting;
+            if (line.starts_with(c.list.substr(0, c.list.find(' ') + 1))) line = c.list;
+        }
+        std::string state;
+        for (const std::string& line : lines) state += line + '\n';
+        home.write(state_file, state);
+        EXPECT_THAT(run("save\n").err, HasSubstr("cannot be a label")) << c.setting;
+        EXPECT_THAT(home.read(state_file), HasSubstr(c.printed)) << c.setting;
+    }
+}
+
 // No piece of a line may pass for a command of its own.
 TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
     const std::string script = "ti = 5\nwh" + std::string(156, ' ') + "ti = 7\n";

@@ -29,6 +29,41 @@ int place_of(const Texts& texts, std::string_view wanted) {
     return static_cast<int>(std::ranges::find_if(texts, same) - texts.begin());
 }
 
+// A label that a replay has replaced is still the name by which the lists of the same script call
+// its column.
+struct Replaced {
+    const Label* column;
+    Label name;
+};
+constexpr std::size_t settable_labels = MAX_MOTORS + 4 * max_channels;
+std::array<Replaced, settable_labels> replaced{};
+std::size_t replaced_count = 0;
+int replaced_in = 0;  // the reading of standard input
+
+std::span<Replaced> replaced_now() {
+    if (!init_load || replaced_in != input_place().reading) replaced_count = 0;
+    return std::span(replaced).first(replaced_count);
+}
+
+void remember_replaced(const Label& column, const Label& name) {
+    const std::span<Replaced> known = replaced_now();
+    replaced_in = input_place().reading;
+    const auto same = std::ranges::find(known, &column, &Replaced::column);
+    if (same != known.end()) {
+        same->name = name;
+    } else if (replaced_count < replaced.size()) {
+        replaced[replaced_count++] = {&column, name};
+    }
+}
+
+template <class Texts>
+bool names_column(const Texts& names, const Label& label) {
+    if (place_of(names, label) < std::ssize(names)) return true;
+    return std::ranges::any_of(replaced_now(), [&](const Replaced& old) {
+        return old.column == &label && place_of(names, old.name) < std::ssize(names);
+    });
+}
+
 // A column that the line does not name is switched off. But in a start-up script a list can go on
 // in lines that begin with an empty word ("form , MC12 MC13"), which only add columns: the saved
 // state has more names than one line holds.
@@ -37,8 +72,8 @@ void mark_columns(const Columns& columns) {
     const std::span<const Line> words = std::span(args).subspan(adding ? 2 : 0);
     const auto named = words.first(std::ranges::find_if(words, &Line::empty) - words.begin());
     for (std::size_t i = 0; i < columns.labels.size(); ++i) {
-        const bool is_named = place_of(named, columns.labels[i]) < std::ssize(named);
-        columns.printed[i] = is_named || (adding && columns.printed[i]);
+        columns.printed[i] =
+            names_column(named, columns.labels[i]) || (adding && columns.printed[i]);
     }
 }
 
@@ -117,6 +152,7 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
         const InputPlace place = input_place();
         eprint("\n\aLine %d of %s: \"%s\" cannot be a label, and is replaced by %s\n", place.line,
                place.source.c_str(), wanted.c_str(), initial.c_str());
+        remember_replaced(group.labels[row], wanted);
         return initial;
     }
     if (fault == Fault::reserved) {
