@@ -247,6 +247,10 @@ TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
         {"", "vlup 4 0 0 as 2 3 100", "VLUP: assign error"},
         // A scan that makes a list of its own after a failure does not start the file afresh.
         {"", "rsc 9 0 0 th 0.1 3 100\njsc 1 0 0 0.1 0 0 3 100", "Scan Execution Aborted"},
+        // Nor does a command that is given up after a failure.
+        {"", "rsc 9 0 0 th 0.1 3 100\nmv 1O 5 0 0", "FORMAT? 1O"},
+        {"", "rsc 9 0 0 th 0.1 3 100\nlup th 0.1 40000 100", "between -32768 and 32767"},
+        {"", "rsc 9 0 0 th 0.1 3 100\nti = ti +", "INTERRUPT"},
     };
     for (const auto& [settings, scan, says] : cases) {
         SCOPED_TRACE(scan);

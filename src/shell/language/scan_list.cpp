@@ -170,7 +170,10 @@ void hold_list() {
         commands_finished = std::max(commands_finished, commands_begun - 1);
     }
     exec_on = entry_running = false;
-    stop_checking();
+    // In a command file an abort ends only the command that runs: a file that a scan has failed
+    // stays failed, or a later line would drive from where that scan left the motors.
+    const bool file_failed = !running && exec_file && !init_load && only_checking();
+    if (!file_failed) stop_checking();
     if (running) fail_command_file();
 }
 
