@@ -35,17 +35,23 @@ void trans(const Matrix& m) {
     orientation_changed();
 }
 
-// A number that is left out keeps its value. False when the input ends.
+// A number that is left out keeps its value. False when the input ends, or when a row was too long
+// to read: none of it may pass for "keep the row". The matrix is then as it was.
 bool ask_for_matrix() {
     dprint(To::console, "Enter transform matrix (3 lines, 3 cols):\n");
+    auto matrix = tmatrix;
+    bool whole = true;
     for (int row = 0; row < 3; ++row) {
         dprint(To::console, "Line %d: ", row + 1);
         Text<78> line;
-        if (!read_input_line(line.buffer())) return false;
+        const ScriptLine read = read_input(line.buffer());
+        if (read == ScriptLine::end) return false;
+        whole &= read == ScriptLine::whole;
         std::string_view text = line;
-        take_numbers(text, tmatrix[row]);
+        take_numbers(text, matrix[row]);
     }
-    return true;
+    if (whole) tmatrix = matrix;
+    return whole;
 }
 
 // The value is read first, so that a mistyped one does not leave the new mode with the old value.

@@ -45,6 +45,15 @@ TEST_F(Shell, APipedAnswerToAFullTextIsALineToo) {
     });
 }
 
+// A row of a matrix that is left out does not keep the row: nothing is transformed.
+TEST_F(Shell, ATransformWithARowTooLongToReadChangesNothing) {
+    const Result result = run("trans -1 0 0 0 -1 0 0 0 1\ntrans\n0 1 0" + std::string(100, ' ') +
+                              "0\n0 -1 0\n0 0 1\np\n");
+    EXPECT_THAT(result.out, HasSubstr("TRANS: ARGS?"));
+    EXPECT_THAT(result.out, HasSubstr("OR 1 = -4.0,  0.0,  0.0"));
+    EXPECT_THAT(result.out, Not(HasSubstr("not found")));
+}
+
 // A comment is kept whole, in lines that the data file has room for.
 TEST_F(Shell, ALongCommentComesInSeveralLines) {
     const std::string comment(108, 'c');
