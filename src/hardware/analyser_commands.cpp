@@ -7,6 +7,7 @@
 #include "hardware/analyser.h"
 #include "platform/waiting.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/text_lines.h"
 #include "shell/language/numbers.h"
 #include "shell/language/variables.h"
@@ -61,8 +62,15 @@ void roi() {
     dprint(To::console, "ROI read from file %s created by PCA integral save.\n", region_file);
     int taken = 0;
     int unusable = 0;
-    for (Text<80> line; read_field(line.buffer(), file) != Field::none;) {
-        if (line.view().starts_with(" ROI")) ++(take_region(line.c_str()) ? taken : unusable);
+    int number = 0;
+    for (Text<80> line;;) {
+        const Field read = read_field(line.buffer(), file);
+        if (read == Field::none) break;
+        ++number;
+        if (!line.view().starts_with(" ROI")) continue;
+        // Cut short, the line could give its bin other limits.
+        if (read == Field::cut) report_long_line(number, region_file);
+        ++(read != Field::cut && take_region(line.c_str()) ? taken : unusable);
     }
     if (file.failed() || unusable > 0 || taken == 0)
         dprint(To::console, "\nROI:  Error in reading file\n");

@@ -210,6 +210,13 @@ TEST_F(Instrument, RegionFileSetsTheBinsThatItNames) {
     EXPECT_THAT(result.out, HasSubstr("MC03          100         200"));
     home.write("d/mirvo/roi.dat", "\x01\xFF");
     EXPECT_EQ(number_after(run("roi\nnbins =\n").out, "nbins = "), 3);
+    // Cut where the line is too long, the end of this one would read as 20.
+    home.write("d/mirvo/roi.dat", " ROI:1 Beg: 100" + std::string(53, ' ') +
+                                      " Chn End: 2000\n ROI:2 Beg: 10 Chn End: 30\n");
+    const Result cut = run("roi\n");
+    EXPECT_THAT(cut.err, HasSubstr("Line 1 of d:\\mirvo\\roi.dat is too long"));
+    EXPECT_THAT(cut.out, HasSubstr("Error in reading file"));
+    EXPECT_THAT(cut.out, Not(HasSubstr("MC01          100")));
 }
 
 TEST_F(Instrument, SmallCommands) {
