@@ -80,7 +80,7 @@ void fpk() {
     if (!is_motor(choice.motor) || !has_word(2) || init_load)
         return dprint(To::console, "FPK: Args = M#  Delta (Monitor, Npts)\n");
     // A search that fails, or is cut short, fails a command file as a scan would.
-    run_engine([&] { return find_peak(choice, delta, monitor); });
+    run_at_once([&] { return find_peak(choice, delta, monitor); });
 }
 
 }  // namespace mirvo

@@ -35,15 +35,28 @@ bool has_scan_words(int last_word, const char* usage);
 // True when the line was typed at the prompt and has become a list, which will run it again.
 bool deferred_to_list();
 
+// False when the engine fails, or is cut short.
+template <class Engine>
+bool engine_ran(Engine engine) {
+    try {
+        return engine();
+    } catch (const OperationFailed&) {
+        // The rest of the command file must not build on a scan that was cut short.
+        return false;
+    }
+}
+
 // Runs a scan's engine, whose failure puts the program into the error state.
 template <class Engine>
 void run_engine(Engine engine) {
-    try {
-        if (engine()) return;
-    } catch (const OperationFailed&) {
-        // The rest of the command file must not build on a scan that was cut short.
-    }
-    enter_error_state();
+    if (!engine_ran(engine)) enter_error_state();
+}
+
+// For an engine that runs at once, also when it is typed at the prompt: there a failure leaves the
+// rest of the line alone, and it fails only a running list or command file.
+template <class Engine>
+void run_at_once(Engine engine) {
+    if (!engine_ran(engine)) fail_list_or_file();
 }
 
 // Where the motors stood when the scan began, even if it is being continued.

@@ -186,8 +186,9 @@ bool powder_scan(const Plan& plan) {
 
 // A speed that is not usable fails the scan before it is checked, or made a list of.
 void run(const Plan& plan, bool usable) {
-    if (usable && deferred_to_list()) return;
-    run_engine([&] { return usable && powder_scan(plan); });
+    if (!usable) return fail_list_or_file();
+    if (deferred_to_list()) return;
+    run_engine([&] { return powder_scan(plan); });
 }
 
 }  // namespace

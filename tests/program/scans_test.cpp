@@ -284,6 +284,19 @@ TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
     EXPECT_THAT(result.out, Not(HasSubstr("OR[3]")));
 }
 
+// Typed at the prompt, they are no list, and the rest of the line is not theirs.
+TEST_F(Scans, ARefusedPowderScanOrFindPeakAtThePromptLeavesTheRestOfTheLine) {
+    for (const std::string line :
+         {"pov 20 1 1 2 3 0.1 0 0 0; mv 10 5 0 0", "pow 20 1 1 2 3 0.1; mv 10 5 0 0",
+          "minh th 1\nfpk th 0.1 100 11; minh th 0; mv 10 5 0 0"}) {
+        SCOPED_TRACE(line);
+        start_afresh();
+        home.write("sim.conf", "sample = powder\npreset_input = clock\n");
+        run(line + '\n');
+        EXPECT_THAT(circles(), Near({10, 5, 0, 0}));
+    }
+}
+
 TEST_F(Scans, AFailureIsNeverDone) {
     const std::string done = "Execution Done";
     const std::string aborted = "Scan Execution Aborted";

@@ -82,6 +82,11 @@ void fail_list() {
     if (exec_on) enter_error_state();
 }
 
+void fail_list_or_file() {
+    fail_list();
+    fail_command_file();
+}
+
 void refuse(const char* format, ...) {
     std::va_list values;
     va_start(values, format);

@@ -22,6 +22,8 @@ inline bool only_checking() { return check_mode != Pass::execution; }
 void enter_error_state();
 // The error state, if a list is running.
 void fail_list();
+// The same, or if a command file is being read.
+void fail_list_or_file();
 // Prints why a command is not carried out, and fails a list that is running.
 [[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...);
 // Back to real work, with the zone angles from before the checks.
