@@ -178,6 +178,9 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
         {"mset 6 = 8 6 0.600000 206 0.500000 1000 100 250 200 1 4", "format H K L = TTH",
          "format H K L TTH mot6 \n"},
         {"sset 4 FORMAT 6 4 i 1 i 1 9", "format H format TTH", "format H CH4 TTH \n"},
+        // The list's own word is no name of a column.
+        {"mset 6 Format 8 6 0.600000 206 0.500000 1000 100 250 200 1 4", "format H K L TTH",
+         "format H K L TTH \n"},
         {"iset 3 iformat 16 3 i 1 i 1 9", "iformat H IFormat TTH",
          "iformat H K L CTS.I TTH TH PHI CHI \n"},
     };

@@ -56,11 +56,12 @@ void remember_replaced(const Label& column, const Label& name) {
     }
 }
 
-template <class Texts>
-bool names_column(const Texts& names, const Label& label) {
-    if (place_of(names, label) < std::ssize(names)) return true;
+// `listed` is `named` without the command's own word, which only a label of the column's own
+// matches: the old label might be that word.
+bool names_column(std::span<const Line> named, std::span<const Line> listed, const Label& label) {
+    if (place_of(named, label) < std::ssize(named)) return true;
     return std::ranges::any_of(replaced_now(), [&](const Replaced& old) {
-        return old.column == &label && place_of(names, old.name) < std::ssize(names);
+        return old.column == &label && place_of(listed, old.name) < std::ssize(listed);
     });
 }
 
@@ -71,9 +72,10 @@ void mark_columns(const Columns& columns) {
     const bool adding = init_load && !has_word(1) && has_word(2);
     const std::span<const Line> words = std::span(args).subspan(adding ? 2 : 0);
     const auto named = words.first(std::ranges::find_if(words, &Line::empty) - words.begin());
+    const auto listed = named.subspan(adding || named.empty() ? 0 : 1);
     for (std::size_t i = 0; i < columns.labels.size(); ++i) {
-        columns.printed[i] =
-            names_column(named, columns.labels[i]) || (adding && columns.printed[i]);
+        const bool is_named = names_column(named, listed, columns.labels[i]);
+        columns.printed[i] = is_named || (adding && columns.printed[i]);
     }
 }
 
