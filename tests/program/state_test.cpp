@@ -74,14 +74,7 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
         {"i1set 4 CTS.I" + scaler, "I1SET: CTS.I is the label of another column"},
         // The lists do not name the counters of each other's blocks.
         {"i1set 4 CTS" + scaler + "\nsset 4 MON.B1" + scaler + "\nspar", "4 MON.B1", "label"},
-    });
-}
-
-// A saved list begins with its command word, which counts as a name too.
-TEST_F(State, ALabelCannotBeTheWordOfItsList) {
-    const std::string motor = " 20 6 0.6 206 0.5 1000 100 250 200 1";
-    const std::string scaler = " 16 1 i 1 i 1";
-    expect_exchanges({
+        // A saved list begins with its command word, which counts as a name too.
         {"mset 6 Format" + motor, "MSET: \"Format\" cannot be a label"},
         {"mset 6 iformat" + motor, "MSET: \"iformat\" cannot be a label"},
         {"sset 4 FORMAT" + scaler, "SSET: \"FORMAT\" cannot be a label"},
