@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "geometry/angle_calculation.h"
 #include "geometry/angles.h"
@@ -98,15 +97,14 @@ void record_as_standing(angle_set& angles, hkl_rec& hkl, bool aimed) {
 }
 
 void drive_or_abort(angle_set& targets, const char* complaint) {
-    std::exception_ptr aborted;
     try {
         if (drive_to(targets)) return;
     } catch (...) {
         // A limit switch or Ctrl-C has run the abort routine: the move has failed all the same.
-        aborted = std::current_exception();
+        dprint(To::console, "%s", complaint);
+        throw;
     }
     dprint(To::console, "%s", complaint);
-    if (aborted) std::rethrow_exception(aborted);
     // The list is held for `co`, which must find it in its execution pass.
     stop_checking();
     abandon();

@@ -67,10 +67,14 @@ void mot(bool relative) {
     const int m = mot_index(args[1]);
     if (!is_motor(m) || init_load)
         return refuse("MOT: M# = %d (arg=%s)?\a\n", m, motor_word(1).c_str());
+    // Every word is read before a question is asked: given up after an answer, the command would
+    // leave the next answer to run as a command.
+    const double target = real_word(2);
+    const int rate = int_word(3);
     if (inhibited(m) && !lift_inhibit(m)) return;
     look(ang);
-    ang[m] = real_word(2) + (relative ? ang[m] : 0.0);
-    if (const int rate = int_word(3); rate > 0) set_speed(m, mot_acc[m], rate);
+    ang[m] = target + (relative ? ang[m] : 0.0);
+    if (rate > 0) set_speed(m, mot_acc[m], rate);
     if (operator_ready()) finish_move();
     // Also when the move was refused or only checked, its speed must not reach the next one.
     restore_spd = true;

@@ -284,6 +284,26 @@ TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
     EXPECT_THAT(result.out, Not(HasSubstr("OR[3]")));
 }
 
+// A failure at the prompt is not a command file's: a scan typed behind it is checked and run.
+TEST_F(Scans, AScanTypedBehindAFailureRunsAsAList) {
+    const std::string scan = "asc 0 0 0 0 0 0 0 0 3 100";
+    for (const std::string failure :
+         {"lup 9 0.1 3 100", "pkup 1 -zz 0.1 3 100", "vsc zz 0 1 3 100"}) {
+        SCOPED_TRACE(failure);
+        start_afresh();
+        const Result result = run(failure + "; " + scan + "\n");
+        EXPECT_THAT(result.out, HasSubstr("1 Executing No. 0:  " + scan));
+        EXPECT_THAT(result.out, HasSubstr("Scan Execution Done"));
+        EXPECT_THAT(records(), SizeIs(3));
+    }
+    // Nor does a command file's failure outlast it.
+    start_afresh();
+    home.write("commands", "lup 9 0.1 3 100\n");
+    const Result result = run("ex commands\n" + scan + "\n");
+    EXPECT_THAT(result.out, HasSubstr("Scan Execution Done"));
+    EXPECT_THAT(records(), SizeIs(3));
+}
+
 // Typed at the prompt, they are no list, and the rest of the line is not theirs.
 TEST_F(Scans, ARefusedPowderScanOrFindPeakAtThePromptLeavesTheRestOfTheLine) {
     for (const std::string line :

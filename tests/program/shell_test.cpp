@@ -33,6 +33,29 @@ TEST_F(Shell, APipedAnswerIsAWholeLine) {
     EXPECT_THAT(in_file.out, Not(HasSubstr("not found")));
 }
 
+// The lines behind a malformed answer are answers too: the question is asked again, and none of
+// them runs as a command, typed or in a command file.
+TEST_F(Shell, AnAnswerThatIsNoNumberIsAskedForAgain) {
+    for (const std::string dialogue :
+         {"ds\n1x\ndmot chi 1\n.\n", "da\n2y\ndmot chi 1\n.\n", "ds\np 1x 3\ndmot chi 1\n.\n",
+          "ds\np 1 3y\ndmot chi 1\n.\n", "ds\n99999\ndmot chi 1\n.\n"}) {
+        for (const char* way : {"", "<"}) {
+            SCOPED_TRACE(way + dialogue);
+            start_afresh();
+            const Result result = run(way + dialogue + "ds\np\n.\n");
+            EXPECT_THAT(result.out, HasSubstr("FORMAT? dmot chi 1\n"));
+            EXPECT_THAT(result.out, Not(HasSubstr("INTERRUPT")));
+            EXPECT_THAT(result.out, Not(HasSubstr("not found")));
+            EXPECT_THAT(result.out, HasSubstr(" 1> Undefined\n 2> Undefined\n 3> Undefined\n"));
+            EXPECT_THAT(circles(), Near({0, 0, 0, 0}));
+        }
+    }
+    // A command whose word is malformed is refused before it asks anything.
+    const Result result = run("minh th on\nmot th 1x 0 x\nwh\n");
+    EXPECT_THAT(result.out, HasSubstr("FORMAT? 1x"));
+    EXPECT_THAT(result.out, Not(HasSubstr("Move anyway?")));
+}
+
 // A question whose text is full still takes its line, which must not run as a command.
 TEST_F(Shell, APipedAnswerToAFullTextIsALineToo) {
     const std::string full(100, 't');

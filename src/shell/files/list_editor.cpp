@@ -18,7 +18,7 @@ constexpr Label arrow = "-> ";
 
 char mark_of(const StoredList& list) { return has_names(list) ? '!' : '>'; }
 
-bool is_entry(int number) { return number >= 1 && number <= list_entries; }
+bool is_entry(long number) { return number >= 1 && number <= list_entries; }
 
 void space_out() {
     if (ega == graphics_console) dprint(To::console, "\n");
@@ -37,12 +37,14 @@ void show_entry(const StoredList& list, int number) {
 
 void show_range(const StoredList& list, std::string_view answer) {
     tokenize(3, answer);
-    int first = int_word(1);
-    int last = int_word(2);
-    if (!is_entry(first)) first = 1;
-    if (last < first || !is_entry(last)) last = list_entries;
+    std::optional<long> first = answer_int(args[1]);
+    std::optional<long> last = first ? answer_int(args[2]) : std::nullopt;
+    if (!last) return;
+    if (!is_entry(*first)) first = 1;
+    if (*last < *first || !is_entry(*last)) last = list_entries;
     space_out();
-    for (int number = first; number <= last; ++number) show_entry(list, number);
+    for (long number = *first; number <= *last; ++number)
+        show_entry(list, static_cast<int>(number));
 }
 
 // Each character replaces the one that is shown above it; ">" keeps it.
@@ -67,8 +69,9 @@ void replace(ListEntry& entry, bool named, std::string_view answer) {
 }
 
 // False when the operator leaves the editor.
-bool edit_entries(StoredList& list, int number) {
-    for (Answer answer; is_entry(number);) {
+bool edit_entries(StoredList& list, long chosen) {
+    for (Answer answer; is_entry(chosen);) {
+        const int number = static_cast<int>(chosen);
         space_out();
         show_entry(list, number);
         dprint(To::console, "  %c", mark_of(list));
@@ -78,8 +81,8 @@ bool edit_entries(StoredList& list, int number) {
         if (read == ScriptLine::too_long) continue;
         lists_changed |= !answer.empty();
         switch (answer.front()) {
-            case '\0': ++number; break;
-            case '-': --number; break;
+            case '\0': ++chosen; break;
+            case '-': --chosen; break;
             case '.': return false;
             case '>': overlay(list[number], has_names(list), answer.view().substr(1)); break;
             default: replace(list[number], has_names(list), answer);
@@ -94,7 +97,8 @@ void edit_list(StoredList& list) {
         if (!read_input_line(answer.buffer()) || answer.front() == '.') break;
         if (to_lower(answer.front()) == 'p') {
             show_range(list, answer);
-        } else if (!edit_entries(list, get_int(answer))) {
+        } else if (const std::optional<long> number = answer_int(answer);
+                   number && !edit_entries(list, *number)) {
             break;
         }
     }

@@ -114,6 +114,14 @@ std::int16_t get_int(std::string_view text) {
     return plain_int(text);
 }
 
+std::optional<long> answer_int(std::string_view text) {
+    if (!init_load && num_check(text, true) != 0) {
+        dprint(To::console, "FORMAT? %s\n", NumberText(text).c_str());
+        return std::nullopt;
+    }
+    return leading_int(text);
+}
+
 std::int16_t get_bool(std::string_view text) {
     if (is_digit(front_of(text)) || text.starts_with('-')) return get_int(text);
     if (ncase_cmp(text, "on") == 0 || ncase_cmp(text, "yes") == 0) return 1;

@@ -31,6 +31,10 @@ double get_real(std::string_view text);
 std::int16_t get_int(std::string_view text);
 // The leading part, with no test of the form.
 std::int16_t plain_int(std::string_view text);
+// An answer to a question, as a whole number. A malformed one is reported and gives none, so that
+// the question is asked again: the lines behind an answer are answers too, and giving the command
+// up would run them as commands.
+std::optional<long> answer_int(std::string_view text);
 
 // Reports a number that cannot be used, and gives the command up.
 [[noreturn]] void refuse_number(std::string_view text);

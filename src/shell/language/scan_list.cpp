@@ -27,16 +27,30 @@ bool entry_running = false;
 int commands_begun = 0;
 int commands_finished = 0;
 
+// Set only by `fail_command_file`, and over when the file is.
+bool file_failed = false;
+
 double zone_phi_saved = 0.0;
 double zone_chi_saved = 0.0;
 
-void begin_checking(Pass pass) {
-    if (!only_checking()) {
+// The checks move nothing but the zone angles, which get back what they were when checking began.
+void set_checks(Pass pass, bool failed) {
+    const bool was_checking = only_checking();
+    if (!was_checking) {
         zone_phi_saved = zone_phi;
         zone_chi_saved = zone_chi;
     }
     check_mode = pass;
+    file_failed = failed;
+    if (was_checking && !only_checking()) {
+        zone_phi = zone_phi_saved;
+        zone_chi = zone_chi_saved;
+    }
 }
+
+void begin_checking(Pass pass) { set_checks(pass, file_failed); }
+
+bool reading_command_file() { return exec_file && !init_load; }
 
 void rewind_list() {
     exec_index = commands_finished = 0;
@@ -46,18 +60,14 @@ void rewind_list() {
 void sc_start() {
     // Should the positions fail to be read, there must be no unchecked list for `co` to run.
     list_held = false;
+    // The list's checks are its own, but for a command file that has failed: a scan that it makes
+    // a list of is only checked, as the rest of the file is.
+    stop_checking();
     look(check_ang);
     sc_reset();
     list_held = exec_on = true;
-    // A scan that a command file makes a list of after a failure is only checked, as the rest is.
-    begin_checking(only_checking() ? Pass::error : Pass::checking);
+    begin_checking(file_failed ? Pass::error : Pass::checking);
     title_prompt();
-}
-
-// A list that runs while a command file is read is one of the file's scans: when it fails or is
-// stopped, the rest of the file is only checked, as after any scan that failed there.
-void fail_command_file() {
-    if (exec_file && !init_load) enter_error_state();
 }
 
 void end_pass() {
@@ -68,12 +78,17 @@ void end_pass() {
     }
     stop_checking();
     rewind_list();
+    // A list that a command file made is one of its scans.
     if (failed) fail_command_file();
 }
 
 }  // namespace
 
+bool only_checking() { return check_mode != Pass::execution || file_failed; }
+
 void enter_error_state() {
+    if (!exec_on && reading_command_file()) return fail_command_file();
+    // What is checked from here on starts where the motors were last seen.
     if (!only_checking()) check_ang = last_positions;
     begin_checking(Pass::error);
 }
@@ -83,9 +98,17 @@ void fail_list() {
 }
 
 void fail_list_or_file() {
-    fail_list();
+    if (exec_on) return enter_error_state();
     fail_command_file();
 }
+
+void fail_command_file() {
+    if (!reading_command_file() || file_failed) return;
+    if (!only_checking()) check_ang = last_positions;
+    set_checks(check_mode, true);
+}
+
+void end_command_file() { set_checks(check_mode, false); }
 
 void refuse(const char* format, ...) {
     std::va_list values;
@@ -95,13 +118,7 @@ void refuse(const char* format, ...) {
     fail_list();
 }
 
-void stop_checking() {
-    if (only_checking()) {
-        zone_phi = zone_phi_saved;
-        zone_chi = zone_chi_saved;
-    }
-    check_mode = Pass::execution;
-}
+void stop_checking() { set_checks(Pass::execution, file_failed); }
 
 void sc_cmd() {
     if (init_load) return;
@@ -175,10 +192,8 @@ void hold_list() {
         commands_finished = std::max(commands_finished, commands_begun - 1);
     }
     exec_on = entry_running = false;
-    // In a command file an abort ends only the command that runs: a file that a scan has failed
-    // stays failed, or a later line would drive from where that scan left the motors.
-    const bool file_failed = !running && exec_file && !init_load && only_checking();
-    if (!file_failed) stop_checking();
+    stop_checking();
+    // A list that a command file made was cut short.
     if (running) fail_command_file();
 }
 

@@ -15,15 +15,24 @@ inline bool exec_on = false;
 // There is a list that `co` may continue.
 inline bool list_held = false;
 
-// Nothing moves, nothing is counted, and only the first rows of the command table run.
-inline bool only_checking() { return check_mode != Pass::execution; }
+// Nothing moves, nothing is counted, and only the first rows of the command table run: in a list's
+// checks and error state, and in a command file after one of its scans failed.
+bool only_checking();
 
-// The error state, with or without a list.
+// The error state of the list that runs; without one, of the command file that is being read, or
+// else of the rest of the typed line or start-up script.
 void enter_error_state();
 // The error state, if a list is running.
 void fail_list();
-// The same, or if a command file is being read.
+// The same, or the failure of the command file that is being read.
 void fail_list_or_file();
+// A scan, find-peak, line-up or list of the command file being read failed or was cut short. The
+// rest of that file is only checked, for it would drive from wherever that left the motors. It
+// holds until the file ends, whatever is given up meanwhile; neither the prompt nor a list begun
+// there ever sees it. A start-up script has no such failure.
+void fail_command_file();
+// The command file has been read, or given up for the console.
+void end_command_file();
 // Prints why a command is not carried out, and fails a list that is running.
 [[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...);
 // Back to real work, with the zone angles from before the checks.

@@ -166,6 +166,7 @@ void give_console_back() {
     assign_io(in_dev, in_dev);
     init_load = exec_file = false;
     drop_list();
+    end_command_file();
 }
 
 void main_loop() {
