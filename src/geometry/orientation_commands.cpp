@@ -1,6 +1,7 @@
 // `sor`, `trans`, `utran`, `init`, `rl`, `p`, `dv`, `frz` and `om`.
 #include "geometry/orientation_commands.h"
 
+#include <optional>
 #include <tuple>
 
 #include "geometry/angle_calculation.h"
@@ -109,13 +110,19 @@ void p_cmd() {
 }
 
 void dv_cmd() {
-    autozone = !autozone;
-    if (!autozone) return dprint(To::console, "Zone changes in manual mode, Omega = 0 'off'.\n");
+    if (autozone) {
+        autozone = false;
+        return dprint(To::console, "Zone changes in manual mode, Omega = 0 'off'.\n");
+    }
+    // The vector is read before the mode changes, so that a mistyped one changes nothing.
+    const std::optional<Vector> given =
+        has_word(3) ? std::optional(real_words<3>(1)) : std::nullopt;
+    autozone = true;
     fa.put(0, '2');
     modified = true;
     dprint(To::console, "Auto zone changes.\n");
-    if (has_word(3)) {
-        zone_hkl = real_words<3>(1);
+    if (given) {
+        zone_hkl = *given;
         return;
     }
     dprint(To::console, "Enter default H,K,L:  ");

@@ -191,6 +191,13 @@ TEST_F(Instrument, AMalformedNumberInACommandFileGivesItsCommandUp) {
     }
 }
 
+// A motor whose new settings were refused must not take the station or channel of that line.
+TEST_F(Instrument, ARefusedMotorSettingLeavesItsChannelAlone) {
+    run("mset 1 tth 8 4 0.6x 1000 0.5 1000 100 250 2000 0 4\nmot tth 1\n");
+    EXPECT_THAT(steps(1), Not(IsEmpty()));
+    EXPECT_THAT(steps(4), IsEmpty());
+}
+
 TEST_F(Instrument, AnalyserBinsSumTheirChannelsInBothModes) {
     for (const std::string mode : {"1", "2"}) {
         const std::vector<Row> rows =

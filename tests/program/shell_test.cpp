@@ -156,8 +156,12 @@ TEST_F(Shell, AMalformedValueIsStoredOnlyFromAStartUpScript) {
     });
     // The script replays what was once accepted.
     lay_down();
-    home.write("c/mirvo/mrv_init.", "ti = 12x\nend\n");
-    EXPECT_THAT(run("ti =\n").out, HasSubstr("ti = 12.000000\n"));
+    home.write("c/mirvo/mrv_init.",
+               "ti = 12x\nmset 7 slit 20 3 0.3x 900 0.5 100 -50 25 -777 0 2x\nend\n");
+    const Result replayed = run("ti =\nmpar\n");
+    EXPECT_THAT(replayed.out, HasSubstr("ti = 12.000000\n"));
+    EXPECT_THAT(replayed.out,
+                HasSubstr("7  slit 20  3  0.3   900   0.5   100    -50   25   -777  NO   2"));
 }
 
 // The abort routine's report begins on the line of the message, as after "FORMAT?".
@@ -182,6 +186,64 @@ TEST_F(Shell, ParameterCommands) {
          "(REL), start = -1.000, stop = 1.000, tim = 4.0 (spd = 1000), iflag = ON"},
         {"fi null t\nct", "TTY file set to: null", "CT:"},
     });
+}
+
+// A line that sets several values is read whole before anything is stored, so that a word refused
+// at its end, or in its middle, leaves every value as it was: at the prompt, in a list and in a
+// command file alike.
+TEST_F(Shell, ARefusedSettingStoresNothing) {
+    const struct {
+        const char* shown;  // by a command that changes none of it
+        const char* refused;
+    } cases[] = {
+        {"mpar", "mset 1 tth 8 4 0.6x 1000 0.5 1000 100 250 2000 0 4"},
+        {"mpar", "mset 7 slit 20 3 0.3 900 0.5 100 -50 25 -777 0 2x"},
+        {"mpar", "mset 7 slit 20 3 0.3 99999 0.5 100 -50 25 -777 0"},
+        {"spar", "sset 4 cnt 6 4 i 1 i 1 9x"},
+        {"spar", "sset 4 cnt 6 4 i 1 i 1x 9"},
+        {"iparm", "i1set 3 pre 18 2 d 1 d 2x"},
+        {"iparm", "iset 3 sweep 18 2 d 1 d 2 4x"},
+        {"iparm", "i2set 3 post 18 2 d 1x d 2"},
+        {"lm", "lm rel -5 5x"},
+        {"lm", "lm tth -5x 5"},
+        {"hpar", "hset d 4x"},
+        {"intg", "intg 1 -1 1 4 1x"},
+        {"intg", "intg 1 -1 1x 4 1"},
+        {"p", "or 1 1 0 0 30 15 0 0 5 1000x"},
+        {"p", "or 2 0 1x 0"},
+        {"p", "trans 0 1 0 1 0 0 0 0 -1x"},
+        {"mcset 1", "mcset 1 100 200 99999"},
+        {"mcset 1", "mcset 1 100 99999 3"},
+        {"frz", "frz a 5 6x"},
+        {"frz", "dv 0 1 0x"},
+    };
+    const auto shown_after = [](const std::string& out, const std::string& command, bool last) {
+        const std::string typed = ": " + command + '\n';
+        const std::size_t at = last ? out.rfind(typed) : out.find(typed);
+        if (at == std::string::npos) return std::string("(not shown)");
+        const std::size_t from = at + typed.size();
+        return out.substr(from, out.find("\r: ", from) - from);
+    };
+    for (const auto& [shown, refused] : cases) {
+        const std::string line = refused + std::string("\n");
+        const std::pair<const char*, std::string> ways[] = {
+            {"at the prompt", line},
+            {"in a list", "ds\n1\n" + line + ".\nsc 1\n"},
+            {"in a command file", "ex commands\n"},
+        };
+        for (const auto& [where, typed] : ways) {
+            SCOPED_TRACE(line + where);
+            start_afresh();
+            home.write("commands", line);
+            const std::string show = shown + std::string("\n");
+            const Result result = run(show + typed + show);
+            EXPECT_THAT(result.out,
+                        testing::ContainsRegex("(FORMAT\\? |must lie between )[^\n]*\nINTERRUPT"));
+            const std::string before = shown_after(result.out, shown, false);
+            EXPECT_THAT(before, SizeIs(testing::Gt(20)));
+            EXPECT_EQ(shown_after(result.out, shown, true), before);
+        }
+    }
 }
 
 // None may crash, hang or be missing, whatever it makes of having no words.

@@ -18,6 +18,19 @@ void print_limits(int row) {
     dprint(To::console, "%5s %8.2f %8.2f\n", mot_label[row].c_str(), mot_low[row], mot_high[row]);
 }
 
+// The words of `mset` behind the motor's station and channel, in the order that they are read.
+struct MotorWords {
+    double acc;
+    std::int16_t spd;
+    double bacc;
+    std::int16_t bspd;
+    std::int16_t bsteps;
+    std::int16_t corr;
+    std::int16_t ppd;
+    std::int16_t inh;
+    std::int16_t dec;  // 0 or less keeps the motor's own
+};
+
 bool is_flag_word(std::string_view text) {
     return is_digit(front_of(text)) || text.starts_with('-') || get_bool(text) != no_value;
 }
@@ -38,19 +51,30 @@ void mset() {
     const std::optional<Label> label =
         m > MCR ? column_label("MSET", all_motor_columns(), m, args[2]) : mot_label[m];
     if (!label) return;
+    // Every word is read before any is stored: a refused one must leave the whole row as it was,
+    // or the motor could be driven through another motor's channel.
+    const MotorWords words{.acc = real_word(5),
+                           .spd = int_word(6),
+                           .bacc = real_word(7),
+                           .bspd = int_word(8),
+                           .bsteps = int_word(9),
+                           .corr = int_word(10),
+                           .ppd = int_word(11),
+                           .inh = get_bool(args[12]),
+                           .dec = int_word(13)};
     modified = true;
     mot_label[m] = *label;
     mot_slot[m] = slot;
     mot_chan[m] = channel;
-    mot_acc[m] = real_word(5);
-    mot_spd[m] = int_word(6);
-    mot_bacc[m] = real_word(7);
-    mot_bspd[m] = int_word(8);
-    mot_bsteps[m] = int_word(9);
-    mot_corr[m] = int_word(10);
-    mot_ppd[m] = int_word(11);
-    mot_inh[m] = get_bool(args[12]);
-    if (const std::int16_t decimals = int_word(13); decimals > 0) mot_dec[m] = decimals;
+    mot_acc[m] = words.acc;
+    mot_spd[m] = words.spd;
+    mot_bacc[m] = words.bacc;
+    mot_bspd[m] = words.bspd;
+    mot_bsteps[m] = words.bsteps;
+    mot_corr[m] = words.corr;
+    mot_ppd[m] = words.ppd;
+    mot_inh[m] = words.inh;
+    if (words.dec > 0) mot_dec[m] = words.dec;
     // The other motors may still be due for their normal speeds.
     const Override still_due(restore_spd, restore_spd);
     set_speed(m, mot_acc[m], mot_spd[m]);

@@ -56,6 +56,9 @@ void scaler_def(const char* name, scaler_set& block) {
     const int i = number - 1;
     const std::optional<Label> label = column_label(name, all_scaler_columns(block), i, args[2]);
     if (!label) return;
+    // Every word is read before any is stored: a refused one leaves the channel as it was.
+    const double scale = real_word(8);
+    const std::int16_t width = int_word(9);
     modified = true;
     block.label[i] = *label;
     block.sl[i] = slot;
@@ -63,8 +66,8 @@ void scaler_def(const char* name, scaler_set& block) {
     block.nch_op[i] = args[5].front();
     block.nch[i] = partner;
     block.sf_op[i] = args[7].front();
-    block.scale[i] = real_word(8);
-    if (const std::int16_t width = int_word(9); width > 0) block.dec[i] = width;
+    block.scale[i] = scale;
+    if (width > 0) block.dec[i] = width;
     dprint(To::console, "%s: OK\n", name);
 }
 
