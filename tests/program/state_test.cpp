@@ -252,6 +252,28 @@ TEST_F(State, AScriptLineOfAnyLengthIsLeftOutAlone) {
     EXPECT_THAT(result.err, HasSubstr("Line 2 of c:\\mirvo\\mrv_vars. is too long"));
 }
 
+// Only a line that is not understood, or a missing end, makes a saved state damaged: a line that is
+// too long is said to be so, and the rest loads.
+TEST_F(State, ASavedStateIsDamagedWhereALineIsNotUnderstoodOrItsEndIsMissing) {
+    lay_down();
+    const std::string saved = home.read(state_file);
+    const std::string settings = saved.substr(0, saved.rfind("end\n"));
+    const std::string too_long(200, 'x');
+    const std::pair<std::string, bool> states[] = {
+        {too_long + "\nti = 7\nend\n", false},
+        {"ti = 7\nnosuch 1\nend\n", true},
+        {"ti = 7\nnosuch = 1\nend\n", true},
+        {"ti = 7\n" + too_long + "\n", true},
+    };
+    for (const auto& [ending, damaged] : states) {
+        home.write(state_file, settings + ending);
+        const Result result = run("ti =\n");
+        EXPECT_THAT(result.out, HasSubstr("ti = 7.000000\n")) << ending;
+        EXPECT_EQ(result.err.find("is damaged or lacks its end line") != std::string::npos, damaged)
+            << ending;
+    }
+}
+
 // Cut to fit, an entry could be another command: it is not kept at all.
 TEST_F(State, AStoredEntryThatDoesNotFitIsLeftOut) {
     const std::string cut_short = "tt 5" + std::string(75, ' ') + "0";
