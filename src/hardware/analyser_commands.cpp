@@ -69,8 +69,8 @@ void roi() {
         ++number;
         if (!line.view().starts_with(" ROI")) continue;
         // Cut short, the line could give its bin other limits.
-        if (read == Field::cut) report_long_line(number, region_file);
-        ++(read != Field::cut && take_region(line.c_str()) ? taken : unusable);
+        if (read == Field::too_long) report_long_line(number, region_file, !file.is_open());
+        ++(read != Field::too_long && take_region(line.c_str()) ? taken : unusable);
     }
     if (file.failed() || unusable > 0 || taken == 0)
         dprint(To::console, "\nROI:  Error in reading file\n");

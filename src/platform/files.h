@@ -15,6 +15,7 @@ inline constexpr int end_of_file = -1;
 class InputFile {
 public:
     bool open(std::string_view name);
+    bool is_open() const { return static_cast<bool>(file_); }
     void close() {
         file_ = {};
         put_back_ = end_of_file;

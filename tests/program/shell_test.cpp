@@ -82,6 +82,8 @@ TEST_F(Shell, ALongCommentComesInSeveralLines) {
     const std::string comment(108, 'c');
     const std::string fitting(78, 'f');
     for (const char* from : {"", "<"}) {
+        // Each in a home of its own, where the scan makes the data file that is read.
+        start_afresh();
         const Result result = run(std::string(from) + "asc 0 0 0 0 0 0 0 0 1 100\ncm\nshort one\n" +
                                   comment + "\n" + fitting + "\nanother\n");
         EXPECT_THAT(home.data(first_run),

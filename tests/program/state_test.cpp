@@ -1,5 +1,11 @@
 // The saved state, the stored lists and the names of the data files.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <csignal>
 #include <iterator>
 #include <sstream>
 
@@ -11,6 +17,39 @@ namespace {
 using State = Lab;
 
 const std::string state_file = "c/mirvo/mrv_vars.";
+
+// A FIFO that a process of its own fills with `text`, for as long as the program reads it.
+class Fifo {
+public:
+    Fifo(const std::filesystem::path& path, const std::string& text) : writer_(make(path)) {
+        if (writer_ != 0) return;
+        const int fifo = ::open(path.c_str(), O_WRONLY);
+        for (std::size_t sent = 0; fifo >= 0 && sent < text.size();) {
+            const ssize_t count = ::write(fifo, text.data() + sent, text.size() - sent);
+            if (count <= 0) break;
+            sent += count;
+        }
+        ::_exit(0);
+    }
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+    // The writer may still wait for a reader, or be held up by one that stopped reading.
+    ~Fifo() {
+        ::kill(writer_, SIGKILL);
+        ::waitpid(writer_, nullptr, 0);
+    }
+
+private:
+    static pid_t make(const std::filesystem::path& path) {
+        std::filesystem::remove(path);
+        if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+        const pid_t writer = ::fork();
+        if (writer < 0) throw std::runtime_error("cannot fork");
+        return writer;
+    }
+
+    pid_t writer_;
+};
 
 TEST_F(State, SaveRestartSaveGivesTheSameFile) {
     run("nmot = 12\nnscl = 6\nmset 11 SLIT 20 3 0.3 900 0.5 100 -50 25 -777 0 2\nintg 11 -0.3333 "
@@ -250,6 +289,58 @@ TEST_F(State, AScriptLineOfAnyLengthIsLeftOutAlone) {
     const Result result = run("ti =\n");
     EXPECT_THAT(result.out, HasSubstr("ti = 7.000000\n"));
     EXPECT_THAT(result.err, HasSubstr("Line 2 of c:\\mirvo\\mrv_vars. is too long"));
+}
+
+// Only a line that is not understood, or a missing end, makes a saved state damaged: a line that is
+// too long is said to be so, and the rest loads.
+TEST_F(State, ASavedStateIsDamagedWhereALineIsNotUnderstoodOrItsEndIsMissing) {
+    lay_down();
+    const std::string saved = home.read(state_file);
+    const std::string settings = saved.substr(0, saved.rfind("end\n"));
+    const std::string too_long(200, 'x');
+    const std::pair<std::string, bool> states[] = {
+        {too_long + "\nti = 7\nend\n", false},
+        {"ti = 7\nnosuch 1\nend\n", true},
+        {"ti = 7\nnosuch = 1\nend\n", true},
+        {"ti = 7\n" + too_long + "\n", true},
+    };
+    for (const auto& [ending, damaged] : states) {
+        home.write(state_file, settings + ending);
+        const Result result = run("ti =\n");
+        EXPECT_THAT(result.out, HasSubstr("ti = 7.000000\n")) << ending;
+        EXPECT_EQ(result.err.find("is damaged or lacks its end line") != std::string::npos, damaged)
+            << ending;
+    }
+}
+
+// What follows the first 65,536 characters of a file's line is still that line.
+TEST_F(State, TheEndOfAVeryLongLineOfAFileIsPartOfIt) {
+    const std::string long_line(65536, 'x');
+    const Result result = run_as_file(long_line + "ti = 9\nti = 7\n");
+    EXPECT_THAT(result.out, HasSubstr("ti set to 7"));
+    EXPECT_THAT(result.out, Not(HasSubstr("ti set to 9")));
+    home.write("c/mirvo/scans", long_line + "tt 9\ntt 7\n");
+    EXPECT_THAT(run("ds\np 1 3\n.\n").out, HasSubstr(" 1> Undefined\n 2> tt 7\n 3> Undefined\n"));
+}
+
+// A device may never end a line: it is given up on there, and nothing after it is taken.
+TEST_F(State, ADeviceIsGivenUpOnInALineLongerThanAnyFilesLine) {
+    const std::string text = std::string(70000, 'x') + "\nti = 7\n";
+    const std::pair<const char*, const char*> readers[] = {
+        {"ex fifo\n", "ti set to 7"},
+        {"gs fifo\nds\np 2 2\n.\n", " 2> ti = 7"},
+    };
+    for (const auto& [lines, read_on] : readers) {
+        start_afresh();
+        lay_down();
+        const Fifo fifo(home.path("fifo"), text);
+        const Result result = run(lines);
+        EXPECT_THAT(result.err,
+                    HasSubstr("Line 1 of fifo is too long, and is left out: the rest of "
+                              "that device is not read\n"))
+            << lines;
+        EXPECT_THAT(result.out + result.err, Not(HasSubstr(read_on))) << lines;
+    }
 }
 
 // Cut to fit, an entry could be another command: it is not kept at all.

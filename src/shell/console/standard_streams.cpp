@@ -2,7 +2,6 @@
 #include "shell/console/standard_streams.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/signals.h"
@@ -20,8 +19,7 @@ namespace {
 platform::InputFile script;
 Line script_name;  // whole, as the file was opened
 int script_line = 0;
-int readings = 0;                 // of standard input, each time it is bound anew
-bool inside_script_line = false;  // a piece of it has been read
+int readings = 0;  // of standard input, each time it is bound anew
 bool input_is_console = true;
 
 bool names_console(std::string_view name) {
@@ -33,7 +31,6 @@ bool bind_input(std::string_view name) {
     script_name = name;
     script_line = 0;
     ++readings;
-    inside_script_line = false;
     input_is_console = names_console(name);
     return input_is_console || script.open(name);
 }
@@ -95,10 +92,11 @@ void close_standard_streams() {
 
 ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
     if (input_is_console) return read_console_line(buffer, in_pieces);
-    if (!std::exchange(inside_script_line, in_pieces)) ++script_line;
+    // Only a comment is read in pieces, and it takes the rest of the input: no line number is asked
+    // for after it, so each read counts as a line.
+    ++script_line;
     const ScriptLine line = in_pieces ? get_piece(buffer, script) : get_line(buffer, script);
-    inside_script_line = line == ScriptLine::piece;
-    if (line == ScriptLine::too_long) report_long_line(script_line, script_name);
+    if (line == ScriptLine::too_long) report_long_line(script_line, script_name, !script.is_open());
     return line;
 }
 
@@ -107,8 +105,9 @@ InputPlace input_place() {
     return {script_line, script_name, readings};
 }
 
-void report_long_line(int number, std::string_view source) {
-    eprint("\n\aLine %d of %s is too long, and is left out\n", number, Line(source).c_str());
+void report_long_line(int number, std::string_view source, bool rest_unread) {
+    eprint("\n\aLine %d of %s is too long, and is left out%s\n", number, Line(source).c_str(),
+           rest_unread ? ": the rest of that device is not read" : "");
 }
 
 void leave_out_piped_line(TextBuffer buffer) {

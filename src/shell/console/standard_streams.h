@@ -31,8 +31,9 @@ struct InputPlace {
 };
 InputPlace input_place();
 
-// Says on the error stream that line `number` of `source` is too long, and is left out.
-void report_long_line(int number, std::string_view source);
+// Says on the error stream that line `number` of `source` is too long, and is left out; and, for a
+// device that was given up on there, that the rest of it is not read.
+void report_long_line(int number, std::string_view source, bool rest_unread = false);
 // The same for the piped line whose start is in `buffer`, which is emptied.
 void leave_out_piped_line(TextBuffer buffer);
 

@@ -25,8 +25,8 @@ bool read_pars(const Name& name, StoredList& list) {
         const Field read = read_field(field, file);
         if (read != Field::none) ++line;
         if (read == Field::damaged) eprint("\aLine %d of %s is not text\n", line, name.c_str());
-        if (read == Field::cut) report_long_line(line, name);
-        whole &= read != Field::cut;
+        if (read == Field::too_long) report_long_line(line, name, !file.is_open());
+        whole &= read != Field::too_long;
     };
     for (int i = 1; i <= list_entries; ++i, whole = true) {
         ListEntry& entry = list[i];

@@ -14,59 +14,58 @@ bool given_up(std::size_t length, platform::InputFile& file) {
     return true;
 }
 
+// What reading one line found.
+struct Reading {
+    std::size_t length = 0;            // of the line as far as it was read, with what had no room
+    int stop = platform::end_of_file;  // the line end, the file's end, or the first character left
+    bool text = true;                  // what was kept has no control character but tabs
+};
+
+// Keeps as much of the line as `buffer` has room for. In pieces it stops at the first character
+// that has none, which the next read begins with, so a line that just fills the buffer ends with
+// it; otherwise it reads on to the line's end and drops what had no room.
+Reading read_into(TextBuffer buffer, platform::InputFile& file, bool in_pieces) {
+    Reading reading;
+    buffer[0] = '\0';
+    int& character = reading.stop;
+    for (character = file.get(); character != '\n' && character != platform::end_of_file;
+         character = file.get()) {
+        const bool room = reading.length + 1 < buffer.size();
+        if (!room && in_pieces) break;
+        if (room) {
+            buffer[reading.length] = static_cast<char>(character);
+            buffer[reading.length + 1] = '\0';
+            reading.text &= character >= ' ' || character == '\t';
+        }
+        if (given_up(++reading.length, file)) break;
+    }
+    return reading;
+}
+
+bool fits(const Reading& reading, TextBuffer buffer) { return reading.length < buffer.size(); }
+
 }  // namespace
 
 ScriptLine get_line(TextBuffer buffer, platform::InputFile& file) {
-    std::size_t length = 0;
-    int character = file.get();
-    for (; character != '\n' && character != platform::end_of_file; character = file.get()) {
-        if (length + 1 < buffer.size()) buffer[length] = static_cast<char>(character);
-        if (given_up(++length, file)) break;
-    }
-    const bool fits = length < buffer.size();
-    buffer[fits ? length : 0] = '\0';
-    if (character == platform::end_of_file) return ScriptLine::end;
-    return fits ? ScriptLine::whole : ScriptLine::too_long;
+    const Reading reading = read_into(buffer, file, false);
+    if (!fits(reading, buffer)) buffer[0] = '\0';
+    if (reading.stop == platform::end_of_file) return ScriptLine::end;
+    return fits(reading, buffer) ? ScriptLine::whole : ScriptLine::too_long;
 }
 
 ScriptLine get_piece(TextBuffer buffer, platform::InputFile& file) {
-    std::size_t length = 0;
-    int character = file.get();
-    for (; character != '\n' && character != platform::end_of_file; character = file.get()) {
-        buffer[length++] = static_cast<char>(character);
-        if (length + 1 == buffer.size()) break;
-    }
-    buffer[length] = '\0';
-    if (character == platform::end_of_file) return ScriptLine::end;
-    if (character == '\n') return ScriptLine::whole;
-    // A line that just fills the buffer ends with it.
-    character = file.get();
-    if (character == '\n') return ScriptLine::whole;
-    if (character == platform::end_of_file) return ScriptLine::end;
-    file.put_back(character);
+    const Reading reading = read_into(buffer, file, true);
+    if (reading.stop == platform::end_of_file) return ScriptLine::end;
+    if (reading.stop == '\n') return ScriptLine::whole;
+    file.put_back(reading.stop);
     return ScriptLine::piece;
 }
 
 Field read_field(TextBuffer buffer, platform::InputFile& file) {
-    store(buffer, "");
-    int character = file.get();
-    if (character == platform::end_of_file) return Field::none;
-    Field result = Field::whole;
-    for (std::size_t length = 0; character != '\n' && character != platform::end_of_file;) {
-        const bool fits = length + 1 < buffer.size();
-        if (!fits) {
-            result = Field::cut;
-        } else if (character < ' ' && character != '\t' && result == Field::whole) {
-            result = Field::damaged;
-        }
-        if (fits) {
-            buffer[length] = static_cast<char>(character);
-            buffer[length + 1] = '\0';
-        }
-        if (given_up(++length, file)) break;
-        character = file.get();
-    }
-    return result;
+    const Reading reading = read_into(buffer, file, false);
+    if (reading.length == 0 && reading.stop == platform::end_of_file) return Field::none;
+    if (!fits(reading, buffer)) return Field::too_long;
+    return reading.text ? Field::whole : Field::damaged;
 }
 
 }  // namespace mirvo

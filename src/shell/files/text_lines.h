@@ -1,4 +1,6 @@
-// Reading a text file line by line.
+// Reading a text file line by line. A device that is not a file may have a line without end: it is
+// given up on in a line longer than any text file's, which then is too long, and it is closed, so
+// that the rest of it is not read.
 #pragma once
 
 #include "platform/files.h"
@@ -18,10 +20,10 @@ ScriptLine get_line(TextBuffer buffer, platform::InputFile& file);
 // comes in pieces that fill it, and only the last is `whole`.
 ScriptLine get_piece(TextBuffer buffer, platform::InputFile& file);
 
-enum class Field { none, whole, damaged, cut };
+enum class Field { none, whole, damaged, too_long };
 
-// For files with one field to a line. A line that is too long is `cut`; one that is not text is
-// `damaged`.
+// For files with one field to a line. A line that is too long keeps what fits; one that is not text
+// is `damaged`.
 Field read_field(TextBuffer buffer, platform::InputFile& file);
 
 }  // namespace mirvo

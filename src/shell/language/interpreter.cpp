@@ -39,8 +39,7 @@ bool next_line() {
     if (init_load || exec_file) {
         const ScriptLine read = read_input(line);
         if (read == ScriptLine::end) call_state = CallState::out_of_input;
-        // A command cut short may be quite another command, and the rest is none at all.
-        line_not_understood |= read == ScriptLine::too_long;
+        line_left_out |= read == ScriptLine::too_long;
         return read == ScriptLine::whole;
     }
     // An error state must not outlast the work it came from: the prompt would only pretend.

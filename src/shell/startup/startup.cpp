@@ -78,14 +78,17 @@ bool replay(const Name& script) {
 
 void replay_scripts() {
     line_not_understood = false;
+    line_left_out = false;
     const bool ended = replay(vars_file);
     const bool garbled = line_not_understood;
+    // A line that was only too long has been reported as such.
     if ((garbled || !ended) && platform::exists(vars_file)) {
         eprint("\n\a%s is damaged or lacks its end line: check the settings\n", vars_file.c_str());
     }
+    const bool settings_lost = garbled || line_left_out;
     replay(init_file);
     more_cmds = false;
-    data_path_lost = garbled || (!ended && dp.empty());
+    data_path_lost = settings_lost || (!ended && dp.empty());
     init_load = false;
     in_dev = diverted ? divert_dev : tty_name;
     assign_io(in_dev, in_dev);
