@@ -11,6 +11,8 @@ namespace {
 using State = Lab;
 
 const std::string state_file = "c/mirvo/mrv_vars.";
+// What a small saved state needs so that a start can open its data file.
+const std::string data_place = "df = scan\ndp = c:\\data\\r\n";
 
 TEST_F(State, SaveRestartSaveGivesTheSameFile) {
     run("nmot = 12\nnscl = 6\nmset 11 SLIT 20 3 0.3 900 0.5 100 -50 25 -777 0 2\nintg 11 -0.3333 "
@@ -192,6 +194,26 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
         home.write(state_file, state);
         EXPECT_THAT(run("save\n").err, HasSubstr("cannot be a label")) << c.setting;
         EXPECT_THAT(home.read(state_file), HasSubstr(c.printed)) << c.setting;
+    }
+}
+
+// An older label names its column only in the lists of the file that held it.
+TEST_F(State, AReplacedLabelNamesNothingOutsideItsOwnFile) {
+    const std::string older = "mset 6 = 8 6 0.600000 206 0.500000 1000 100 250 200 1 4\n";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"form h =\n", "v\n", "format H \n"},
+        {"", "form h =\n", "format H \n"},
+        // The initialisation script replaces one of its own, which names the column there.
+        {older + "form h =\n", "v\n", "format H mot6 \n"},
+        {older + "form h =\n", "slot\nform h k =\n", "format H K \n"},
+    };
+    for (const auto& [init, typed, saved] : cases) {
+        start_afresh();
+        lay_down();
+        home.write(state_file, older + data_place + "end\n");
+        home.write("c/mirvo/mrv_init.", init + "end\n");
+        run(typed);
+        EXPECT_THAT(home.read(state_file), HasSubstr('\n' + saved)) << init << typed;
     }
 }
 

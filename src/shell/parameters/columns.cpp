@@ -38,16 +38,11 @@ struct Replaced {
 constexpr std::size_t settable_labels = MAX_MOTORS + 4 * max_channels;
 std::array<Replaced, settable_labels> replaced{};
 std::size_t replaced_count = 0;
-int replaced_in = 0;  // the reading of standard input
 
-std::span<Replaced> replaced_now() {
-    if (!init_load || replaced_in != input_place().reading) replaced_count = 0;
-    return std::span(replaced).first(replaced_count);
-}
+std::span<const Replaced> replaced_labels() { return std::span(replaced).first(replaced_count); }
 
 void remember_replaced(const Label& column, const Label& name) {
-    const std::span<Replaced> known = replaced_now();
-    replaced_in = input_place().reading;
+    const auto known = std::span(replaced).first(replaced_count);
     const auto same = std::ranges::find(known, &column, &Replaced::column);
     if (same != known.end()) {
         same->name = name;
@@ -60,7 +55,7 @@ void remember_replaced(const Label& column, const Label& name) {
 // matches: the old label might be that word.
 bool names_column(std::span<const Line> named, std::span<const Line> listed, const Label& label) {
     if (place_of(named, label) < std::ssize(named)) return true;
-    return std::ranges::any_of(replaced_now(), [&](const Replaced& old) {
+    return std::ranges::any_of(replaced_labels(), [&](const Replaced& old) {
         return old.column == &label && place_of(listed, old.name) < std::ssize(listed);
     });
 }
@@ -111,7 +106,7 @@ Fault label_fault(const Label& label, const Columns& group, std::size_t row, boo
     const Label& place = group.labels[row];
     for (const Columns& other : every_column()) {
         if (!share_a_list(other.lists, group.lists)) continue;
-        const std::size_t end = replaying ? other.first_named : other.labels.size();
+        const std::size_t end = replaying ? other.first_settable : other.labels.size();
         for (std::size_t i = 0; i < std::min(end, other.labels.size()); ++i) {
             const Label& taken = other.labels[i];
             if (&taken != &place && ncase_cmp(taken, label) == 0) return Fault::taken;
@@ -165,14 +160,17 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
     return std::nullopt;
 }
 
-Label heading_label(const Columns& group, std::size_t row, int width) {
+Label shorten_label(const Columns& group, std::size_t row, int width) {
     Label& label = group.labels[row];
     const Label cut = label.view().substr(0, std::max(width, 0));
     if (cut.size() == label.size()) return cut;
     // The labels that never change are always saved as a new start has them.
-    if (row >= group.first_named && label_fault(cut, group, row, false) == Fault::none) label = cut;
+    if (row >= group.first_settable && label_fault(cut, group, row, false) == Fault::none)
+        label = cut;
     return cut;
 }
+
+void forget_replaced_labels() { replaced_count = 0; }
 
 Columns hkl_columns() {
     return {hkl_label, hkl_prt, hkl_dec, initial_hkl_label, ColumnList::both, hkl_quantities};

@@ -23,7 +23,7 @@ struct Columns {
     std::span<const Label> initial;
     ColumnList lists;
     // The labels from this row on are set by a command and saved; those before never change.
-    std::size_t first_named = 0;
+    std::size_t first_settable = 0;
 };
 
 // The label that `wanted` gives the column at `row`, when a list of names can tell it from every
@@ -33,9 +33,13 @@ struct Columns {
 std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
                                   const Label& wanted);
 
-// The label of `row`, as a heading `width` wide shows it. A longer label is cut, and keeps the
-// cut for good only while that still names its own column alone in a saved list.
-Label heading_label(const Columns& group, std::size_t row, int width);
+// Cuts the label of `row` to a heading `width` wide, and gives what the heading shows. The label
+// keeps the cut for good only while that still names its own column alone in a saved list.
+Label shorten_label(const Columns& group, std::size_t row, int width);
+
+// A replay of a start-up script begins and ends with this. A label that the replay has replaced
+// names its column in the lists of that script alone.
+void forget_replaced_labels();
 
 Columns hkl_columns();
 Columns scaler_columns(scaler_set& block);
