@@ -197,6 +197,22 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
     }
 }
 
+// An older build wrote the lists of a first column labelled "=" as it wrote any other.
+TEST_F(State, AnOlderListWhoseFirstNameIsEqualsIsStillAList) {
+    lay_down();
+    home.write(state_file,
+               "nscl = 4\n"
+               "sset 1 = 6 1 i 1 i 1 9\n"
+               "i1sset 1 = 16 1 i 1 i 1 9\n"
+               "format = TTH \n"
+               "iformat = CTS.I TTH \n" +
+                   data_place + "end\n");
+    const Result result = run("v\n");
+    EXPECT_THAT(result.err, HasSubstr("Line 2 of c:\\mirvo\\mrv_vars.: \"=\" cannot be a label"));
+    EXPECT_THAT(result.err, Not(HasSubstr("damaged")));
+    EXPECT_THAT(home.read(state_file), HasSubstr("\nformat MON TTH \niformat MON.B1 CTS.I TTH \n"));
+}
+
 // An older label names its column only in the lists of the file that held it.
 TEST_F(State, AReplacedLabelNamesNothingOutsideItsOwnFile) {
     const std::string older = "mset 6 = 8 6 0.600000 206 0.500000 1000 100 250 200 1 4\n";

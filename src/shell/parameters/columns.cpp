@@ -75,7 +75,7 @@ void mark_columns(const Columns& columns) {
 }
 
 // The saved lists begin with these words, and a list takes its own word for a name too.
-bool is_list_word(const Label& label, ColumnList lists) {
+bool is_list_word(std::string_view label, ColumnList lists) {
     const bool format = lists != ColumnList::iformat && ncase_cmp(label, "format") == 0;
     const bool iformat = lists != ColumnList::format && ncase_cmp(label, "iformat") == 0;
     return format || iformat;
@@ -171,6 +171,8 @@ Label shorten_label(const Columns& group, std::size_t row, int width) {
 }
 
 void forget_replaced_labels() { replaced_count = 0; }
+
+bool is_saved_column_list(std::string_view word) { return is_list_word(word, ColumnList::both); }
 
 Columns hkl_columns() {
     return {hkl_label, hkl_prt, hkl_dec, initial_hkl_label, ColumnList::both, hkl_quantities};

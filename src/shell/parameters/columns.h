@@ -41,6 +41,10 @@ Label shorten_label(const Columns& group, std::size_t row, int width);
 // names its column in the lists of that script alone.
 void forget_replaced_labels();
 
+// Whether a line of a start-up script with this command word is a list of columns as the saved
+// state keeps it, even when its first name is "=": older ones let a column have that label.
+bool is_saved_column_list(std::string_view word);
+
 Columns hkl_columns();
 Columns scaler_columns(scaler_set& block);
 Columns bin_columns();
