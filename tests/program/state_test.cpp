@@ -1,4 +1,5 @@
 // The saved state, the stored lists and the names of the data files.
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <sstream>
@@ -71,6 +72,13 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
     expect_exchanges({
         {"mset 6 =" + motor, "MSET: \"=\" cannot be a label"},
         {"mset 7 MOT6" + motor, "MSET: MOT6 is the label of another column"},
+        // A motor's word REL names the limits of TTH - TH.
+        {"mset 6 REL" + motor, "MSET: \"REL\" cannot be a label"},
+        {"mset 6 rel" + motor + "\nlm rel -5 5\nlm", "  REL    -5.00     5.00"},
+        // A column's first label is its own while it has another: a new start may give it back.
+        {"sset 6 foo" + scaler + "\nmset 6 CH6" + motor,
+         "MSET: CH6 is the label of another column"},
+        {"mset 7 slit" + motor + "\nsset 4 MOT7" + scaler, "SSET: MOT7 is the label of another"},
         {"sset 4 tth" + scaler, "SSET: tth is the label of another column"},
         {"sset 4 MON.B1" + scaler + "\nsset 4 mc01" + scaler, "SSET: mc01 is the label"},
         {"i1set 4 CTS.I" + scaler, "I1SET: CTS.I is the label of another column"},
@@ -136,6 +144,42 @@ TEST_F(State, TheColumnsComeBackAsTheyWereSaved) {
     EXPECT_THAT(home.read(state_file), HasSubstr("format detect \n"));
 }
 
+// A column out of use is not saved, and a new start gives it its first label. The labels that the
+// commands take must tell the columns apart as well when it is in use again.
+TEST_F(State, AColumnBackInUseAfterANewStartHasALabelOfItsOwn) {
+    const std::string motor = " 8 6 0.6 206 0.5 1000 100 250 200 0 4";
+    const std::string scaler = " 6 2 i 1 i 1";
+    // Set, and saved; then typed after a new start.
+    const std::pair<std::string, std::string> cases[] = {
+        {"sset 6 foo" + scaler + "\nmset 6 CH6" + motor, "nscl = 6\nform h ch6"},
+        {"nscl = 6\nsset 6 foo" + scaler + "\nmset 6 CH6" + motor + "\nnscl = 4",
+         "nscl = 6\nform h ch6"},
+        {"nmot = 6\nmset 7 slit" + motor + "\nsset 4 mot7" + scaler, "nmot = 8\nform h mot7"},
+        // Two labels that change places.
+        {"sset 4 X4" + scaler + "\nsset 3 CH4" + scaler + "\nsset 4 CTS" + scaler + "\nnscl = 3",
+         "nscl = 4\nform h ch4 cts"},
+        // A heading cuts a label, and keeps the cut.
+        {"sset 10 foo" + scaler + "\nsset 4 CH10wide 6 4 i 1 i 1 4\nform ch10wide\nct 1",
+         "nscl = 10\nform h ch10"},
+    };
+    for (const auto& [lines, later] : cases) {
+        start_afresh();
+        lay_down();
+        run(lines + '\n');
+        const std::string out = run(later + "\nct 1\n").out;
+        std::istringstream heading(lines_of(out.substr(out.rfind("CT:\n"))).at(1));
+        std::vector<std::string> labels{std::istream_iterator<std::string>(heading), {}};
+        for (std::string& label : labels) {
+            for (char& c : label)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        std::ranges::sort(labels);
+        std::vector<std::string> distinct = labels;
+        distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+        EXPECT_EQ(labels, distinct) << lines;
+    }
+}
+
 // A saved state written before these labels were refused loads every other setting of their lines.
 TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     const std::pair<std::string, std::string> cases[] = {
@@ -146,6 +190,8 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         {"iset 2 = 18 3 a 1 s 3 6", "iset 2 TIM.I 18 3 a 1 s 3 6"},
         {"i1sset 3 IFormat 18 1 m 2 m 1 9", "i1sset 3 CTS.B1 18 1 m 2 m 1 9"},
         {"i2set 1 = 17 4 m 1 d 7 8", "i2set 1 MON.B2 17 4 m 1 d 7 8"},
+        {"mset 6 REL 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
+         "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
     };
     for (const auto& [line, loaded] : cases) {
         start_afresh();
@@ -178,6 +224,8 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
          "format H K L TTH \n"},
         {"iset 3 iformat 16 3 i 1 i 1 9", "iformat H IFormat TTH",
          "iformat H K L CTS.I TTH TH PHI CHI \n"},
+        {"mset 6 REL 8 6 0.600000 206 0.500000 1000 100 250 200 1 4", "format H K L REL TTH",
+         "format H K L TTH mot6 \n"},
     };
     for (const Case& c : cases) {
         start_afresh();

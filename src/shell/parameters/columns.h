@@ -24,11 +24,14 @@ struct Columns {
     ColumnList lists;
     // The labels from this row on are set by a command and saved; those before never change.
     std::size_t first_settable = 0;
+    // A word that names something else wherever these columns are named.
+    std::string_view reserved = {};
 };
 
 // The label that `wanted` gives the column at `row`, when a list of names can tell it from every
-// other column and a saved list would not be taken for an assignment; none when it is refused, as
-// a running list's errors are. A start-up replay takes the column's first label instead, and says
+// other column, with the label that it has and the one that a new start may give it back, and a
+// saved list would not be taken for an assignment; none when it is refused, as a running list's
+// errors are. A start-up replay takes the column's first label instead, and says
 // so on the error stream.
 std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
                                   const Label& wanted);
