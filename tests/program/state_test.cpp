@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <iterator>
@@ -17,6 +18,8 @@ namespace {
 using State = Lab;
 
 const std::string state_file = "c/mirvo/mrv_vars.";
+// What a small saved state needs so that a start can open its data file.
+const std::string data_place = "df = scan\ndp = c:\\data\\r\n";
 
 // A FIFO that a process of its own fills with `text`, for as long as the program reads it.
 class Fifo {
@@ -108,6 +111,13 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
     expect_exchanges({
         {"mset 6 =" + motor, "MSET: \"=\" cannot be a label"},
         {"mset 7 MOT6" + motor, "MSET: MOT6 is the label of another column"},
+        // A motor's word REL names the limits of TTH - TH.
+        {"mset 6 REL" + motor, "MSET: \"REL\" cannot be a label"},
+        {"mset 6 rel" + motor + "\nlm rel -5 5\nlm", "  REL    -5.00     5.00"},
+        // A column's first label is its own while it has another: a new start may give it back.
+        {"sset 6 foo" + scaler + "\nmset 6 CH6" + motor,
+         "MSET: CH6 is the label of another column"},
+        {"mset 7 slit" + motor + "\nsset 4 MOT7" + scaler, "SSET: MOT7 is the label of another"},
         {"sset 4 tth" + scaler, "SSET: tth is the label of another column"},
         {"sset 4 MON.B1" + scaler + "\nsset 4 mc01" + scaler, "SSET: mc01 is the label"},
         {"i1set 4 CTS.I" + scaler, "I1SET: CTS.I is the label of another column"},
@@ -173,6 +183,42 @@ TEST_F(State, TheColumnsComeBackAsTheyWereSaved) {
     EXPECT_THAT(home.read(state_file), HasSubstr("format detect \n"));
 }
 
+// A column out of use is not saved, and a new start gives it its first label. The labels that the
+// commands take must tell the columns apart as well when it is in use again.
+TEST_F(State, AColumnBackInUseAfterANewStartHasALabelOfItsOwn) {
+    const std::string motor = " 8 6 0.6 206 0.5 1000 100 250 200 0 4";
+    const std::string scaler = " 6 2 i 1 i 1";
+    // Set, and saved; then typed after a new start.
+    const std::pair<std::string, std::string> cases[] = {
+        {"sset 6 foo" + scaler + "\nmset 6 CH6" + motor, "nscl = 6\nform h ch6"},
+        {"nscl = 6\nsset 6 foo" + scaler + "\nmset 6 CH6" + motor + "\nnscl = 4",
+         "nscl = 6\nform h ch6"},
+        {"nmot = 6\nmset 7 slit" + motor + "\nsset 4 mot7" + scaler, "nmot = 8\nform h mot7"},
+        // Two labels that change places.
+        {"sset 4 X4" + scaler + "\nsset 3 CH4" + scaler + "\nsset 4 CTS" + scaler + "\nnscl = 3",
+         "nscl = 4\nform h ch4 cts"},
+        // A heading cuts a label, and keeps the cut.
+        {"sset 10 foo" + scaler + "\nsset 4 CH10wide 6 4 i 1 i 1 4\nform ch10wide\nct 1",
+         "nscl = 10\nform h ch10"},
+    };
+    for (const auto& [lines, later] : cases) {
+        start_afresh();
+        lay_down();
+        run(lines + '\n');
+        const std::string out = run(later + "\nct 1\n").out;
+        std::istringstream heading(lines_of(out.substr(out.rfind("CT:\n"))).at(1));
+        std::vector<std::string> labels{std::istream_iterator<std::string>(heading), {}};
+        for (std::string& label : labels) {
+            for (char& c : label)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        std::ranges::sort(labels);
+        std::vector<std::string> distinct = labels;
+        distinct.erase(std::ranges::unique(distinct).begin(), distinct.end());
+        EXPECT_EQ(labels, distinct) << lines;
+    }
+}
+
 // A saved state written before these labels were refused loads every other setting of their lines.
 TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     const std::pair<std::string, std::string> cases[] = {
@@ -183,6 +229,8 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         {"iset 2 = 18 3 a 1 s 3 6", "iset 2 TIM.I 18 3 a 1 s 3 6"},
         {"i1sset 3 IFormat 18 1 m 2 m 1 9", "i1sset 3 CTS.B1 18 1 m 2 m 1 9"},
         {"i2set 1 = 17 4 m 1 d 7 8", "i2set 1 MON.B2 17 4 m 1 d 7 8"},
+        {"mset 6 REL 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
+         "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
     };
     for (const auto& [line, loaded] : cases) {
         start_afresh();
@@ -215,6 +263,8 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
          "format H K L TTH \n"},
         {"iset 3 iformat 16 3 i 1 i 1 9", "iformat H IFormat TTH",
          "iformat H K L CTS.I TTH TH PHI CHI \n"},
+        {"mset 6 REL 8 6 0.600000 206 0.500000 1000 100 250 200 1 4", "format H K L REL TTH",
+         "format H K L TTH mot6 \n"},
     };
     for (const Case& c : cases) {
         start_afresh();
@@ -231,6 +281,42 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
         home.write(state_file, state);
         EXPECT_THAT(run("save\n").err, HasSubstr("cannot be a label")) << c.setting;
         EXPECT_THAT(home.read(state_file), HasSubstr(c.printed)) << c.setting;
+    }
+}
+
+// An older build wrote the lists of a first column labelled "=" as it wrote any other.
+TEST_F(State, AnOlderListWhoseFirstNameIsEqualsIsStillAList) {
+    lay_down();
+    home.write(state_file,
+               "nscl = 4\n"
+               "sset 1 = 6 1 i 1 i 1 9\n"
+               "i1sset 1 = 16 1 i 1 i 1 9\n"
+               "format = TTH \n"
+               "iformat = CTS.I TTH \n" +
+                   data_place + "end\n");
+    const Result result = run("v\n");
+    EXPECT_THAT(result.err, HasSubstr("Line 2 of c:\\mirvo\\mrv_vars.: \"=\" cannot be a label"));
+    EXPECT_THAT(result.err, Not(HasSubstr("damaged")));
+    EXPECT_THAT(home.read(state_file), HasSubstr("\nformat MON TTH \niformat MON.B1 CTS.I TTH \n"));
+}
+
+// An older label names its column only in the lists of the file that held it.
+TEST_F(State, AReplacedLabelNamesNothingOutsideItsOwnFile) {
+    const std::string older = "mset 6 = 8 6 0.600000 206 0.500000 1000 100 250 200 1 4\n";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"form h =\n", "v\n", "format H \n"},
+        {"", "form h =\n", "format H \n"},
+        // The initialisation script replaces one of its own, which names the column there.
+        {older + "form h =\n", "v\n", "format H mot6 \n"},
+        {older + "form h =\n", "slot\nform h k =\n", "format H K \n"},
+    };
+    for (const auto& [init, typed, saved] : cases) {
+        start_afresh();
+        lay_down();
+        home.write(state_file, older + data_place + "end\n");
+        home.write("c/mirvo/mrv_init.", init + "end\n");
+        run(typed);
+        EXPECT_THAT(home.read(state_file), HasSubstr('\n' + saved)) << init << typed;
     }
 }
 

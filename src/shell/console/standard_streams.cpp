@@ -19,7 +19,6 @@ namespace {
 platform::InputFile script;
 Line script_name;  // whole, as the file was opened
 int script_line = 0;
-int readings = 0;  // of standard input, each time it is bound anew
 bool input_is_console = true;
 
 bool names_console(std::string_view name) {
@@ -30,7 +29,6 @@ bool bind_input(std::string_view name) {
     script.close();
     script_name = name;
     script_line = 0;
-    ++readings;
     input_is_console = names_console(name);
     return input_is_console || script.open(name);
 }
@@ -101,8 +99,8 @@ ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
 }
 
 InputPlace input_place() {
-    if (input_is_console) return {platform::piped_line_number(), "standard input", readings};
-    return {script_line, script_name, readings};
+    if (input_is_console) return {platform::piped_line_number(), "standard input"};
+    return {script_line, script_name};
 }
 
 void report_long_line(int number, std::string_view source, bool rest_unread) {

@@ -27,7 +27,6 @@ ScriptLine read_input(TextBuffer buffer, bool in_pieces = false);
 struct InputPlace {
     int line;
     Line source;
-    int reading;  // tells one reading of a script from the next, of the same one too
 };
 InputPlace input_place();
 

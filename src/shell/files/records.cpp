@@ -17,7 +17,7 @@ constexpr int whole_part = 5;
 
 void center_label(To dest, const Columns& columns, std::size_t row, int width) {
     width = std::max(width, 0);
-    const Label label = heading_label(columns, row, width);
+    const Label label = shorten_label(columns, row, width);
     const int length = static_cast<int>(label.size());
     const int before = (width - length) / 2;
     const int after = width - before - length;

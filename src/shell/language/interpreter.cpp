@@ -14,6 +14,7 @@
 #include "shell/language/command_table.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
+#include "shell/parameters/columns.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -108,7 +109,7 @@ void end_call() { call_state = CallState::ended; }
 
 std::string_view line_from_command() { return line_buf.view().substr(command_start); }
 
-bool is_assignment() { return args[1] == "="; }
+bool is_assignment() { return args[1] == "=" && !(init_load && is_saved_column_list(args[0])); }
 
 Line take_assigned_text() {
     std::string_view rest = line_from_command();

@@ -23,7 +23,8 @@ void end_call();
 // The line from the start of the running command on, later commands included.
 std::string_view line_from_command();
 
-// Whether the running command is an assignment.
+// Whether the running command is an assignment. A saved list of columns in a start-up script never
+// is: an older one may begin with a column labelled "=".
 bool is_assignment();
 
 // What stands behind the "=" of that assignment, up to a ";". There ";;" stands for ";" itself.

@@ -38,16 +38,11 @@ struct Replaced {
 constexpr std::size_t settable_labels = MAX_MOTORS + 4 * max_channels;
 std::array<Replaced, settable_labels> replaced{};
 std::size_t replaced_count = 0;
-int replaced_in = 0;  // the reading of standard input
 
-std::span<Replaced> replaced_now() {
-    if (!init_load || replaced_in != input_place().reading) replaced_count = 0;
-    return std::span(replaced).first(replaced_count);
-}
+std::span<const Replaced> replaced_labels() { return std::span(replaced).first(replaced_count); }
 
 void remember_replaced(const Label& column, const Label& name) {
-    const std::span<Replaced> known = replaced_now();
-    replaced_in = input_place().reading;
+    const auto known = std::span(replaced).first(replaced_count);
     const auto same = std::ranges::find(known, &column, &Replaced::column);
     if (same != known.end()) {
         same->name = name;
@@ -60,7 +55,7 @@ void remember_replaced(const Label& column, const Label& name) {
 // matches: the old label might be that word.
 bool names_column(std::span<const Line> named, std::span<const Line> listed, const Label& label) {
     if (place_of(named, label) < std::ssize(named)) return true;
-    return std::ranges::any_of(replaced_now(), [&](const Replaced& old) {
+    return std::ranges::any_of(replaced_labels(), [&](const Replaced& old) {
         return old.column == &label && place_of(listed, old.name) < std::ssize(listed);
     });
 }
@@ -80,7 +75,7 @@ void mark_columns(const Columns& columns) {
 }
 
 // The saved lists begin with these words, and a list takes its own word for a name too.
-bool is_list_word(const Label& label, ColumnList lists) {
+bool is_list_word(std::string_view label, ColumnList lists) {
     const bool format = lists != ColumnList::iformat && ncase_cmp(label, "format") == 0;
     const bool iformat = lists != ColumnList::format && ncase_cmp(label, "iformat") == 0;
     return format || iformat;
@@ -104,17 +99,23 @@ std::array<Columns, 7> every_column() {
 enum class Fault { none, reserved, taken };
 
 // Why a saved list could not name the column at `row` by `label`. "=" would make the list an
-// assignment. A replay may pass through two labels that change places, so there only the labels
-// that never change count as taken.
+// assignment, and REL, where a motor is named, means the limits of TTH - TH. A column out of use is
+// not saved, and a new start gives it its first label again, so that label stays its own even
+// while it has another. An older saved state may pass through two labels that change places, so a
+// replay counts as taken only the labels that never change.
 Fault label_fault(const Label& label, const Columns& group, std::size_t row, bool replaying) {
-    if (label.empty() || label == "=" || is_list_word(label, group.lists)) return Fault::reserved;
+    if (label.empty() || label == "=" || is_list_word(label, group.lists) ||
+        (!group.reserved.empty() && ncase_cmp(label, group.reserved) == 0)) {
+        return Fault::reserved;
+    }
     const Label& place = group.labels[row];
     for (const Columns& other : every_column()) {
         if (!share_a_list(other.lists, group.lists)) continue;
-        const std::size_t end = replaying ? other.first_named : other.labels.size();
+        const std::size_t end = replaying ? other.first_settable : other.labels.size();
         for (std::size_t i = 0; i < std::min(end, other.labels.size()); ++i) {
-            const Label& taken = other.labels[i];
-            if (&taken != &place && ncase_cmp(taken, label) == 0) return Fault::taken;
+            if (&other.labels[i] == &place) continue;
+            const bool now = ncase_cmp(other.labels[i], label) == 0;
+            if (now || ncase_cmp(other.initial[i], label) == 0) return Fault::taken;
         }
     }
     return Fault::none;
@@ -165,14 +166,19 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
     return std::nullopt;
 }
 
-Label heading_label(const Columns& group, std::size_t row, int width) {
+Label shorten_label(const Columns& group, std::size_t row, int width) {
     Label& label = group.labels[row];
     const Label cut = label.view().substr(0, std::max(width, 0));
     if (cut.size() == label.size()) return cut;
     // The labels that never change are always saved as a new start has them.
-    if (row >= group.first_named && label_fault(cut, group, row, false) == Fault::none) label = cut;
+    if (row >= group.first_settable && label_fault(cut, group, row, false) == Fault::none)
+        label = cut;
     return cut;
 }
+
+void forget_replaced_labels() { replaced_count = 0; }
+
+bool is_saved_column_list(std::string_view word) { return is_list_word(word, ColumnList::both); }
 
 Columns hkl_columns() {
     return {hkl_label, hkl_prt, hkl_dec, initial_hkl_label, ColumnList::both, hkl_quantities};
@@ -205,7 +211,8 @@ Columns all_motor_columns() {
             mot_dec,
             initial_mot_label,
             ColumnList::both,
-            MCR + 1};
+            MCR + 1,
+            initial_mot_label[REL]};
 }
 
 void form_cmd() { set_format(false, "COLUMN"); }

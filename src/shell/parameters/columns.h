@@ -23,19 +23,30 @@ struct Columns {
     std::span<const Label> initial;
     ColumnList lists;
     // The labels from this row on are set by a command and saved; those before never change.
-    std::size_t first_named = 0;
+    std::size_t first_settable = 0;
+    // A word that names something else wherever these columns are named.
+    std::string_view reserved = {};
 };
 
 // The label that `wanted` gives the column at `row`, when a list of names can tell it from every
-// other column and a saved list would not be taken for an assignment; none when it is refused, as
-// a running list's errors are. A start-up replay takes the column's first label instead, and says
+// other column, with the label that it has and the one that a new start may give it back, and a
+// saved list would not be taken for an assignment; none when it is refused, as a running list's
+// errors are. A start-up replay takes the column's first label instead, and says
 // so on the error stream.
 std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
                                   const Label& wanted);
 
-// The label of `row`, as a heading `width` wide shows it. A longer label is cut, and keeps the
-// cut for good only while that still names its own column alone in a saved list.
-Label heading_label(const Columns& group, std::size_t row, int width);
+// Cuts the label of `row` to a heading `width` wide, and gives what the heading shows. The label
+// keeps the cut for good only while that still names its own column alone in a saved list.
+Label shorten_label(const Columns& group, std::size_t row, int width);
+
+// A replay of a start-up script begins and ends with this. A label that the replay has replaced
+// names its column in the lists of that script alone.
+void forget_replaced_labels();
+
+// Whether a line of a start-up script with this command word is a list of columns as the saved
+// state keeps it, even when its first name is "=": older ones let a column have that label.
+bool is_saved_column_list(std::string_view word);
 
 Columns hkl_columns();
 Columns scaler_columns(scaler_set& block);

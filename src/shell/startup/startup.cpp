@@ -30,6 +30,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/parameters/columns.h"
 #include "shell/startup/leaving.h"
 #include "shell/startup/state.h"
 
@@ -69,10 +70,12 @@ void trace_table_sizes() {
 
 // Returns whether the script was there and ran up to an `end`.
 bool replay(const Name& script) {
+    forget_replaced_labels();
     assign_io(script, in_dev);
     const bool ended = interp();
     if (exec_on) drop_list();
     stop_checking();
+    forget_replaced_labels();
     return ended;
 }
 
@@ -167,6 +170,7 @@ void give_console_back() {
     // The rest of a script's last line ends with it, or it could start that script for ever.
     more_cmds = false;
     assign_io(in_dev, in_dev);
+    if (init_load) forget_replaced_labels();
     init_load = exec_file = false;
     drop_list();
     end_command_file();
@@ -244,6 +248,7 @@ void slots() {
     }
     // The script takes the place of the command file, as another file of `ex` would.
     if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
+    forget_replaced_labels();
     assign_io(init_file, in_dev);
     init_load = true;
 }
