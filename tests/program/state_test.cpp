@@ -114,10 +114,6 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
         // A motor's word REL names the limits of TTH - TH.
         {"mset 6 REL" + motor, "MSET: \"REL\" cannot be a label"},
         {"mset 6 rel" + motor + "\nlm rel -5 5\nlm", "  REL    -5.00     5.00"},
-        // A column's first label is its own while it has another: a new start may give it back.
-        {"sset 6 foo" + scaler + "\nmset 6 CH6" + motor,
-         "MSET: CH6 is the label of another column"},
-        {"mset 7 slit" + motor + "\nsset 4 MOT7" + scaler, "SSET: MOT7 is the label of another"},
         {"sset 4 tth" + scaler, "SSET: tth is the label of another column"},
         {"sset 4 MON.B1" + scaler + "\nsset 4 mc01" + scaler, "SSET: mc01 is the label"},
         {"i1set 4 CTS.I" + scaler, "I1SET: CTS.I is the label of another column"},

@@ -52,9 +52,14 @@ public:
 // What a number will be when it has been written with six decimals and read again.
 double as_saved(double value) { return leading_real(NumberText::format("%f", value)); }
 
+// A column out of use is saved too while its label is not the one that a new start gives it: the
+// label is the operator's, no other column may take it, and the column may come back into use.
+bool kept_out_of_use(const Label& label, const Label& first) { return label != first; }
+
 void save_motors(Script& script) {
     trace(1, "Save motor structs, ");
-    for (int m = 0; m < nmot; ++m) {
+    for (int m = 0; m < MAX_MOTORS; ++m) {
+        if (m >= nmot && !kept_out_of_use(mot_label[m], initial_mot_label[m])) continue;
         script.add_numbers(Draft::format("mset %d %s %d %d %f %d %f %d %d %d %d %d %d", m + 1,
                                          mot_label[m].c_str(), mot_slot[m], mot_chan[m], mot_acc[m],
                                          mot_spd[m], mot_bacc[m], mot_bspd[m], mot_bsteps[m],
@@ -90,7 +95,8 @@ void save_bins(Script& script) {
 }
 
 void save_scalers(Script& script, const scaler_set& block, const char* word) {
-    for (int i = 0; i < nscl; ++i) {
+    for (int i = 0; i < max_channels; ++i) {
+        if (i >= nscl && !kept_out_of_use(block.label[i], initial_labels(block)[i])) continue;
         // This scale is also the variable `c_ti`, whose line comes later and has the last word.
         const bool is_variable = &block == &scl_mon && i == timer_channel;
         const double scale = is_variable ? as_saved(block.scale[i]) : block.scale[i];

@@ -99,10 +99,9 @@ std::array<Columns, 7> every_column() {
 enum class Fault { none, reserved, taken };
 
 // Why a saved list could not name the column at `row` by `label`. "=" would make the list an
-// assignment, and REL, where a motor is named, means the limits of TTH - TH. A column out of use is
-// not saved, and a new start gives it its first label again, so that label stays its own even
-// while it has another. An older saved state may pass through two labels that change places, so a
-// replay counts as taken only the labels that never change.
+// assignment, and REL, where a motor is named, means the limits of TTH - TH. A replay may pass
+// through two labels that change places, so there only the labels that never change count as
+// taken.
 Fault label_fault(const Label& label, const Columns& group, std::size_t row, bool replaying) {
     if (label.empty() || label == "=" || is_list_word(label, group.lists) ||
         (!group.reserved.empty() && ncase_cmp(label, group.reserved) == 0)) {
@@ -113,9 +112,8 @@ Fault label_fault(const Label& label, const Columns& group, std::size_t row, boo
         if (!share_a_list(other.lists, group.lists)) continue;
         const std::size_t end = replaying ? other.first_settable : other.labels.size();
         for (std::size_t i = 0; i < std::min(end, other.labels.size()); ++i) {
-            if (&other.labels[i] == &place) continue;
-            const bool now = ncase_cmp(other.labels[i], label) == 0;
-            if (now || ncase_cmp(other.initial[i], label) == 0) return Fault::taken;
+            const Label& taken = other.labels[i];
+            if (&taken != &place && ncase_cmp(taken, label) == 0) return Fault::taken;
         }
     }
     return Fault::none;

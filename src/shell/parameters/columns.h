@@ -29,9 +29,8 @@ struct Columns {
 };
 
 // The label that `wanted` gives the column at `row`, when a list of names can tell it from every
-// other column, with the label that it has and the one that a new start may give it back, and a
-// saved list would not be taken for an assignment; none when it is refused, as a running list's
-// errors are. A start-up replay takes the column's first label instead, and says
+// other column and a saved list would not be taken for an assignment; none when it is refused, as
+// a running list's errors are. A start-up replay takes the column's first label instead, and says
 // so on the error stream.
 std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
                                   const Label& wanted);
