@@ -179,8 +179,8 @@ TEST_F(State, TheColumnsComeBackAsTheyWereSaved) {
     EXPECT_THAT(home.read(state_file), HasSubstr("format detect \n"));
 }
 
-// A column out of use is not saved, and a new start gives it its first label. The labels that the
-// commands take must tell the columns apart as well when it is in use again.
+// A column out of use comes back from a new start with the label that it had, so the labels that
+// the commands take still tell the columns apart when it is in use again.
 TEST_F(State, AColumnBackInUseAfterANewStartHasALabelOfItsOwn) {
     const std::string motor = " 8 6 0.6 206 0.5 1000 100 250 200 0 4";
     const std::string scaler = " 6 2 i 1 i 1";
