@@ -29,9 +29,12 @@ std::size_t real_length(std::string_view text) {
 }
 
 // A start-up script replays what was once accepted: its numbers are taken as they come.
+bool malformed(std::string_view text, bool integer) {
+    return !init_load && num_check(text, integer) != 0;
+}
+
 void check_format(std::string_view text, bool integer) {
-    if (init_load || num_check(text, integer) == 0) return;
-    refuse_number(text);
+    if (malformed(text, integer)) refuse_number(text);
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ std::int16_t get_int(std::string_view text) {
 }
 
 std::optional<long> answer_int(std::string_view text) {
-    if (!init_load && num_check(text, true) != 0) {
+    if (malformed(text, true)) {
         dprint(To::console, "FORMAT? %s\n", NumberText(text).c_str());
         return std::nullopt;
     }

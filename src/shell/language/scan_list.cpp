@@ -50,6 +50,12 @@ void set_checks(Pass pass, bool failed) {
 
 void begin_checking(Pass pass) { set_checks(pass, file_failed); }
 
+// What is checked after a failure starts where the motors were last seen.
+void fail_checks(Pass pass, bool failed) {
+    if (!only_checking()) check_ang = last_positions;
+    set_checks(pass, failed);
+}
+
 bool reading_command_file() { return exec_file && !init_load; }
 
 void rewind_list() {
@@ -88,9 +94,7 @@ bool only_checking() { return check_mode != Pass::execution || file_failed; }
 
 void enter_error_state() {
     if (!exec_on && reading_command_file()) return fail_command_file();
-    // What is checked from here on starts where the motors were last seen.
-    if (!only_checking()) check_ang = last_positions;
-    begin_checking(Pass::error);
+    fail_checks(Pass::error, file_failed);
 }
 
 void fail_list() {
@@ -104,8 +108,7 @@ void fail_list_or_file() {
 
 void fail_command_file() {
     if (!reading_command_file() || file_failed) return;
-    if (!only_checking()) check_ang = last_positions;
-    set_checks(check_mode, true);
+    fail_checks(check_mode, true);
 }
 
 void end_command_file() { set_checks(check_mode, false); }
