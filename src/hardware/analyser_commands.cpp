@@ -80,13 +80,14 @@ void roi() {
     int unusable = 0;
     int number = 0;
     for (Text<80> line;;) {
-        const Field read = read_field(line.buffer(), file);
-        if (read == Field::none) break;
+        const Read<Field> read = read_field(line.buffer(), file);
+        if (read.kind == Field::none) break;
         ++number;
         if (!line.view().starts_with(" ROI")) continue;
         // Cut short, the line could give its bin other limits.
-        if (read == Field::too_long) report_long_line(number, region_file, !file.is_open());
-        ++(read != Field::too_long && take_region(line.c_str(), regions) ? taken : unusable);
+        const bool too_long = read.kind == Field::too_long;
+        if (too_long) report_long_line(number, region_file, read.rest_unread);
+        ++(!too_long && take_region(line.c_str(), regions) ? taken : unusable);
     }
     if (file.failed() || unusable > 0 || taken == 0) {
         dprint(To::console, "\nROI:  Error in reading file\n");

@@ -99,9 +99,10 @@ ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
     // Only a comment is read in pieces, and it takes the rest of the input: no line number is asked
     // for after it, so each read counts as a line.
     ++script_line;
-    const ScriptLine line = in_pieces ? get_piece(buffer, script) : get_line(buffer, script);
-    if (line == ScriptLine::too_long) report_long_line(script_line, script_name, !script.is_open());
-    return line;
+    const Read<ScriptLine> line = in_pieces ? get_piece(buffer, script) : get_line(buffer, script);
+    if (line.kind == ScriptLine::too_long)
+        report_long_line(script_line, script_name, line.rest_unread);
+    return line.kind;
 }
 
 InputPlace input_place() {
