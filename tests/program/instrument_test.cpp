@@ -237,17 +237,20 @@ TEST_F(Instrument, ARegionFileThatIsUnusableInPartChangesNoBin) {
     for (const std::string& file :
          {first + misread + third, first + misread, first + " ROI:21 Beg: 1 Chn End: 2\n",
           first + " ROI:2 Beg: 100" + std::string(53, ' ') + " Chn End: 2000\n" + third}) {
-        SCOPED_TRACE(file);
-        start_afresh();
-        lay_down();
-        home.write("d/mirvo/roi.dat", file);
-        const Result result = run("roi\n");
-        EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
-        EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
-        EXPECT_THAT(result.out, HasSubstr("MC02          380         424"));
-        const std::string saved = home.read("c/mirvo/mrv_vars.");
-        EXPECT_THAT(saved, HasSubstr("mcset 1 300 340 8\nmcset 2 380 424 8\nsset"));
-        EXPECT_EQ(number_after(saved, "nbins ="), 2);
+        for (const char* typed : {"roi\n", "ds\n1\nroi\n.\nsc 1\n", "ex commands\n"}) {
+            SCOPED_TRACE(file + typed);
+            start_afresh();
+            lay_down();
+            home.write("d/mirvo/roi.dat", file);
+            home.write("commands", "roi\n");
+            const Result result = run(typed);
+            EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
+            EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
+            EXPECT_THAT(result.out, HasSubstr("MC02          380         424"));
+            const std::string saved = home.read("c/mirvo/mrv_vars.");
+            EXPECT_THAT(saved, HasSubstr("mcset 1 300 340 8\nmcset 2 380 424 8\nsset"));
+            EXPECT_EQ(number_after(saved, "nbins ="), 2);
+        }
     }
 }
 
