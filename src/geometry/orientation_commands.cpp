@@ -20,27 +20,35 @@
 namespace mirvo {
 namespace {
 
-// The last transformation that was entered, row by row.
+// The last transformation that was made, row by row: the one that `utran` undoes.
 Matrix tmatrix{};
 
-void trans(const Matrix& m) {
+// False when it was refused, and nothing was transformed.
+bool trans(const Matrix& m) {
     const bool keeps_a_cell = det3(m) >= 0.1;
-    if (!keeps_a_cell) return refuse("TRANS: matrix determinant = 0\n\a");
+    if (!keeps_a_cell) {
+        refuse("TRANS: matrix determinant = 0\n\a");
+        return false;
+    }
     ReflectionTable transformed = refl_tab;
     for (int row = 0; row < nref_used; ++row) {
         const Vector indices = matvec(m, refl_tab.indices(row));
-        if (!is_finite(indices)) return refuse("TRANS: ARGS?\a\n");
+        if (!is_finite(indices)) {
+            refuse("TRANS: ARGS?\a\n");
+            return false;
+        }
         transformed.set_indices(row, indices);
     }
     refl_tab = transformed;
     orientation_changed();
+    return true;
 }
 
-// A number that is left out keeps its value. False when the input ends, or when a row was too long
-// to read: none of it may pass for "keep the row". The matrix is then as it was.
-bool ask_for_matrix() {
+// A number that is left out keeps its value in `matrix`. False when the input ends, or when a row
+// was too long to read or holds more than three numbers between blanks: none of it may pass for
+// "keep the row", and "1,0,0" is no row of 1 and two numbers kept.
+bool ask_for_matrix(Matrix& matrix) {
     dprint(To::console, "Enter transform matrix (3 lines, 3 cols):\n");
-    auto matrix = tmatrix;
     bool whole = true;
     for (int row = 0; row < 3; ++row) {
         dprint(To::console, "Line %d: ", row + 1);
@@ -50,8 +58,8 @@ bool ask_for_matrix() {
         whole &= read == ScriptLine::whole;
         std::string_view text = line;
         take_numbers(text, matrix[row]);
+        whole &= text.empty();
     }
-    if (whole) tmatrix = matrix;
     return whole;
 }
 
@@ -88,12 +96,14 @@ void sor() {
 }
 
 void trans_cmd() {
+    Matrix matrix = tmatrix;
     if (has_word(9)) {
-        tmatrix = {real_words<3>(1), real_words<3>(4), real_words<3>(7)};
-    } else if (exec_on || !ask_for_matrix()) {
+        matrix = {real_words<3>(1), real_words<3>(4), real_words<3>(7)};
+    } else if (exec_on || !ask_for_matrix(matrix)) {
         return refuse("TRANS: ARGS?\a\n");
     }
-    trans(tmatrix);
+    // A refused matrix has transformed nothing, so it leaves nothing for `utran` to undo.
+    if (trans(matrix)) tmatrix = matrix;
 }
 
 void utran_cmd() {

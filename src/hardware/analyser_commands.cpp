@@ -1,6 +1,7 @@
 // The bins' limits, typed or from the file that the card's own software writes.
 #include "hardware/analyser_commands.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -29,7 +30,15 @@ void roi_list() {
     }
 }
 
-bool take_region(const char* line) {
+// The limits that the region lines give, which are stored only when every one of them reads: a
+// file that is in part unusable must leave the table as it was.
+struct Regions {
+    std::array<std::int16_t, max_bins> start = bin_start;
+    std::array<std::int16_t, max_bins> end = bin_end;
+    std::int16_t last_bin = 0;  // the bins in use are those up to the last line's
+};
+
+bool take_region(const char* line, Regions& regions) {
     long bin = 0;
     long first = 0;
     long last = 0;
@@ -38,11 +47,17 @@ bool take_region(const char* line) {
         !std::in_range<std::int16_t>(last)) {
         return false;
     }
-    bin_start[bin - 1] = static_cast<std::int16_t>(first);
-    bin_end[bin - 1] = static_cast<std::int16_t>(last);
-    nbins = static_cast<std::int16_t>(bin);
-    modified = true;
+    regions.start[bin - 1] = static_cast<std::int16_t>(first);
+    regions.end[bin - 1] = static_cast<std::int16_t>(last);
+    regions.last_bin = static_cast<std::int16_t>(bin);
     return true;
+}
+
+void store_regions(const Regions& regions) {
+    bin_start = regions.start;
+    bin_end = regions.end;
+    nbins = regions.last_bin;
+    modified = true;
 }
 
 }  // namespace
@@ -60,20 +75,25 @@ void roi() {
     if (!file.open(region_file))
         return dprint(To::console, "\nCan not open file %s\n", region_file);
     dprint(To::console, "ROI read from file %s created by PCA integral save.\n", region_file);
+    Regions regions;
     int taken = 0;
     int unusable = 0;
     int number = 0;
     for (Text<80> line;;) {
-        const Field read = read_field(line.buffer(), file);
-        if (read == Field::none) break;
+        const Read<Field> read = read_field(line.buffer(), file);
+        if (read.kind == Field::none) break;
         ++number;
         if (!line.view().starts_with(" ROI")) continue;
         // Cut short, the line could give its bin other limits.
-        if (read == Field::too_long) report_long_line(number, region_file, !file.is_open());
-        ++(read != Field::too_long && take_region(line.c_str()) ? taken : unusable);
+        const bool too_long = read.kind == Field::too_long;
+        if (too_long) report_long_line(number, region_file, read.rest_unread);
+        ++(!too_long && take_region(line.c_str(), regions) ? taken : unusable);
     }
-    if (file.failed() || unusable > 0 || taken == 0)
+    if (file.failed() || unusable > 0 || taken == 0) {
         dprint(To::console, "\nROI:  Error in reading file\n");
+    } else {
+        store_regions(regions);
+    }
     roi_list();
 }
 

@@ -47,10 +47,10 @@ TEST_F(Console, EditorKeys) {
         program.await("set to");
         EXPECT_EQ(std::stod(program.await("\n")), value);
     }
-    // At the terminal two keys answer at once, and what follows them has been typed ahead.
+    // At the terminal an answer of two keys waits for Enter, whatever is typed behind them.
     program.type("minh th on\rmot 2 1\r");
     program.await("Move anyway? ");
-    program.type("yewh\r");
+    program.type("yewh\rwh\r");
     program.await("WH:");
     program.type("nonsense\3");
     program.await("INTERRUPT");
@@ -59,6 +59,43 @@ TEST_F(Console, EditorKeys) {
     program.type("\r");
     EXPECT_EQ(program.wait(), 0);
     EXPECT_TRUE(in_ordinary_mode(program));
+}
+
+// What an answer or the prompt's line has no room for is refused with the bell as it is typed, and
+// only Enter ends the line: nothing typed past its room becomes another line.
+TEST_F(Console, WhatALineHasNoRoomForIsRefusedUntilEnter) {
+    const std::string title(100, 't');
+    const struct {
+        std::string typed;
+        std::string awaited;
+        int refused;  // keys, each of which rings the bell
+    } dialogue[] = {
+        {"minh th on\rmot 2 1\r", "Move anyway? ", 0},
+        {"yes\r", "Inhibit flag for TH motor reset to ON", 1},
+        {"ds\r1\r", "  >", 0},
+        {std::string(78, 'x') + '.' + std::string(77, 'y') + "dmot chi 1\r",
+         " 1> " + std::string(78, 'x'), 88},
+        {".\rtitle\r", "> Simulated silicon", 0},
+        {title + "\b\b\177!?#$\r", "New heading?", 40},
+        {"\rtitle\r", "> Simulated silicon" + title.substr(0, 58) + "!?#", 0},
+        {"\r\r", "\r: ", 0},
+        {"ti = 7" + std::string(152, ' ') + "1; wh\r", "ti set to 7.000000", 5},
+        {"look\r", "LOOK:", 0},
+    };
+    Process program(home, on_terminal);
+    program.await("\r: ");
+    for (const auto& [typed, awaited, refused] : dialogue) {
+        SCOPED_TRACE(typed);
+        program.type(typed);
+        const std::string heard = program.await(awaited);
+        EXPECT_EQ(occurrences(heard, "\a"), refused);
+        EXPECT_THAT(heard, Not(HasSubstr("not found")));
+        EXPECT_THAT(heard, Not(HasSubstr("WH:")));
+    }
+    program.await("\r: ");
+    program.type("end\r\r");
+    EXPECT_EQ(program.wait(), 0);
+    EXPECT_THAT(circles(), Near({0, 1, 0, 0}));
 }
 
 TEST_F(Console, OtherProgramsGetAnOrdinaryTerminalAndTheCtrlC) {

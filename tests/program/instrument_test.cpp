@@ -211,9 +211,11 @@ TEST_F(Instrument, AnalyserBinsSumTheirChannelsInBothModes) {
 TEST_F(Instrument, RegionFileSetsTheBinsThatItNames) {
     EXPECT_THAT(run("roi\n").out, HasSubstr("Can not open file d:\\mirvo\\roi.dat"));
     home.write("d/mirvo/roi.dat",
-               "title\r\n ROI:3 Beg: 100 Chn End: 200\r\n ROI:21 Beg: 1 Chn End: 2\r\n");
+               "title\r\n ROI:2 Beg: 10 Chn End: 30\r\n ROI:3 Beg: 100 Chn End: 200\r\n");
     const Result result = run("roi\n");
-    EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
+    EXPECT_THAT(result.out, Not(HasSubstr("Error in reading file")));
+    EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
+    EXPECT_THAT(result.out, HasSubstr("MC02           10          30"));
     EXPECT_THAT(result.out, HasSubstr("MC03          100         200"));
     home.write("d/mirvo/roi.dat", "\x01\xFF");
     EXPECT_EQ(number_after(run("roi\nnbins =\n").out, "nbins = "), 3);
@@ -224,6 +226,32 @@ TEST_F(Instrument, RegionFileSetsTheBinsThatItNames) {
     EXPECT_THAT(cut.err, HasSubstr("Line 1 of d:\\mirvo\\roi.dat is too long"));
     EXPECT_THAT(cut.out, HasSubstr("Error in reading file"));
     EXPECT_THAT(cut.out, Not(HasSubstr("MC01          100")));
+}
+
+// A file that is unusable in part leaves every bin as it was, in use or not, and the saved state
+// with them.
+TEST_F(Instrument, ARegionFileThatIsUnusableInPartChangesNoBin) {
+    const std::string first = " ROI:1 Beg: 10 Chn End: 20\n";
+    const std::string misread = " ROI:2 Beg: 3x0 Chn End: 400\n";
+    const std::string third = " ROI:3 Beg: 5 Chn End: 6\n";
+    for (const std::string& file :
+         {first + misread + third, first + misread, first + " ROI:21 Beg: 1 Chn End: 2\n",
+          first + " ROI:2 Beg: 100" + std::string(53, ' ') + " Chn End: 2000\n" + third}) {
+        for (const char* typed : {"roi\n", "ds\n1\nroi\n.\nsc 1\n", "ex commands\n"}) {
+            SCOPED_TRACE(file + typed);
+            start_afresh();
+            lay_down();
+            home.write("d/mirvo/roi.dat", file);
+            home.write("commands", "roi\n");
+            const Result result = run(typed);
+            EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
+            EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
+            EXPECT_THAT(result.out, HasSubstr("MC02          380         424"));
+            const std::string saved = home.read("c/mirvo/mrv_vars.");
+            EXPECT_THAT(saved, HasSubstr("mcset 1 300 340 8\nmcset 2 380 424 8\nsset"));
+            EXPECT_EQ(number_after(saved, "nbins ="), 2);
+        }
+    }
 }
 
 TEST_F(Instrument, SmallCommands) {

@@ -6,7 +6,38 @@
 namespace mirvo::test {
 namespace {
 
-using Shell = Lab;
+class Shell : public Lab {
+protected:
+    // Refuses `refused` at the prompt, in a list and in a command file, each in a home of its own,
+    // and runs `after` behind it: what `shown` shows must be the same before and after.
+    void expect_nothing_stored(const std::string& shown, const std::string& refused,
+                               const std::string& after, const std::string& refusal) const {
+        const auto shown_after = [](const std::string& out, const std::string& command, bool last) {
+            const std::string typed = ": " + command + '\n';
+            const std::size_t at = last ? out.rfind(typed) : out.find(typed);
+            if (at == std::string::npos) return std::string("(not shown)");
+            const std::size_t from = at + typed.size();
+            return out.substr(from, out.find("\r: ", from) - from);
+        };
+        const std::string line = refused + "\n";
+        const std::pair<const char*, std::string> ways[] = {
+            {"at the prompt", line},
+            {"in a list", "ds\n1\n" + line + ".\nsc 1\n"},
+            {"in a command file", "ex commands\n"},
+        };
+        for (const auto& [where, typed] : ways) {
+            SCOPED_TRACE(line + where);
+            start_afresh();
+            home.write("commands", line);
+            const std::string show = shown + "\n";
+            const Result result = run(show + typed + after + show);
+            EXPECT_THAT(result.out, testing::ContainsRegex(refusal));
+            const std::string before = shown_after(result.out, shown, false);
+            EXPECT_THAT(before, SizeIs(testing::Gt(20)));
+            EXPECT_EQ(shown_after(result.out, shown, true), before);
+        }
+    }
+};
 
 TEST_F(Shell, PipedInputOfAnyLengthRunsLineByLine) {
     std::string lines;
@@ -206,6 +237,7 @@ TEST_F(Shell, ARefusedSettingStoresNothing) {
         {"iparm", "i1set 3 pre 18 2 d 1 d 2x"},
         {"iparm", "iset 3 sweep 18 2 d 1 d 2 4x"},
         {"iparm", "i2set 3 post 18 2 d 1x d 2"},
+        {"mpar", "minh mcr 6x 0"},
         {"lm", "lm rel -5 5x"},
         {"lm", "lm tth -5x 5"},
         {"hpar", "hset d 4x"},
@@ -219,32 +251,46 @@ TEST_F(Shell, ARefusedSettingStoresNothing) {
         {"frz", "frz a 5 6x"},
         {"frz", "dv 0 1 0x"},
     };
-    const auto shown_after = [](const std::string& out, const std::string& command, bool last) {
-        const std::string typed = ": " + command + '\n';
-        const std::size_t at = last ? out.rfind(typed) : out.find(typed);
-        if (at == std::string::npos) return std::string("(not shown)");
-        const std::size_t from = at + typed.size();
-        return out.substr(from, out.find("\r: ", from) - from);
-    };
     for (const auto& [shown, refused] : cases) {
-        const std::string line = refused + std::string("\n");
-        const std::pair<const char*, std::string> ways[] = {
-            {"at the prompt", line},
-            {"in a list", "ds\n1\n" + line + ".\nsc 1\n"},
-            {"in a command file", "ex commands\n"},
-        };
-        for (const auto& [where, typed] : ways) {
-            SCOPED_TRACE(line + where);
-            start_afresh();
-            home.write("commands", line);
-            const std::string show = shown + std::string("\n");
-            const Result result = run(show + typed + show);
-            EXPECT_THAT(result.out,
-                        testing::ContainsRegex("(FORMAT\\? |must lie between )[^\n]*\nINTERRUPT"));
-            const std::string before = shown_after(result.out, shown, false);
-            EXPECT_THAT(before, SizeIs(testing::Gt(20)));
-            EXPECT_EQ(shown_after(result.out, shown, true), before);
-        }
+        expect_nothing_stored(shown, refused, "",
+                              "(FORMAT\\? |must lie between )[^\n]*\nINTERRUPT");
+    }
+}
+
+// A word that is refused, rather than malformed, leaves the values of its line as they were too. A
+// refused transformation is none that `utran` could undo: it undoes the last one that was made.
+TEST_F(Shell, ASettingThatOneOfItsWordsRefusesStoresNothing) {
+    const struct {
+        const char* shown;  // by a command that changes none of it
+        const char* refused;
+        const char* after;  // what must not find a trace of it
+        const char* refusal;
+    } cases[] = {
+        {"mpar", "minh mcr 6 x 0", "", "MINHIB: mot_num\\?\\?"},
+        {"mpar", "minh 6 mcr 99 off", "", "MINHIB: mot_num\\?\\?"},
+        {"p", "trans 0.05 0 0 0 1 0 0 0 1", "utran\n", "TRANS: matrix determinant = 0"},
+        {"p", "trans 0 1 0 1 0 0 0 0 -1; trans 0 1 0 1 0 0 0 0 1", "utran\n",
+         "TRANS: matrix determinant = 0"},
+    };
+    for (const auto& [shown, refused, after, refusal] : cases)
+        expect_nothing_stored(shown, refused, after, refusal);
+    // Nothing was lifted, so the motor still asks.
+    start_afresh();
+    const Result result = run("minh mcr 6 x 0\nmot mcr 5\nn\n");
+    EXPECT_THAT(result.out, Not(HasSubstr("inhibit OFF")));
+    EXPECT_THAT(result.out, HasSubstr("MOT: MCR motor movement inhibited.  Move anyway?"));
+}
+
+// A row of the matrix that holds anything but three numbers at most cannot be taken for any row.
+TEST_F(Shell, ATransformWithARowThatIsNotNumbersChangesNothing) {
+    for (const std::string row : {"0,1,0", "0 1 0 0", "0 l 0", "0 1 0;p"}) {
+        SCOPED_TRACE(row);
+        start_afresh();
+        const Result result =
+            run("trans -1 0 0 0 -1 0 0 0 1\ntrans\n" + row + "\n-1 0 0\n0 0 1\np\n");
+        EXPECT_THAT(result.out, HasSubstr("TRANS: ARGS?"));
+        EXPECT_THAT(result.out, HasSubstr("OR 1 = -4.0,  0.0,  0.0"));
+        EXPECT_THAT(result.out, Not(HasSubstr("not found")));
     }
 }
 

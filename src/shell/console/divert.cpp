@@ -27,9 +27,9 @@ std::optional<Request> read_request() {
     platform::InputFile file;
     if (!file.open(dev_file)) return std::nullopt;
     Request request;
-    if (read_field(request.device.buffer(), file) == Field::whole &&
-        read_field(request.process.buffer(), file) != Field::none &&
-        read_field(request.terminal_type.buffer(), file) != Field::none) {
+    if (read_field(request.device.buffer(), file).kind == Field::whole &&
+        read_field(request.process.buffer(), file).kind != Field::none &&
+        read_field(request.terminal_type.buffer(), file).kind != Field::none) {
         return request;
     }
     eprint("\n\a%s must name a device, a process and a terminal type\n", dev_file.c_str());

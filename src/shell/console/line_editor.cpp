@@ -46,18 +46,22 @@ public:
         if (new_line_) dprint(To::console, "\r: ");
         platform::erase_behind_cursor();
         if (ega == graphics_console && !plot_keys) show_pictures();
-        // From a pipe every question takes a line, even one whose text is full from the start.
-        for (bool line_begun = !platform::keys_are_piped(); has_room() || !line_begun;) {
+        // At a terminal only Enter ends the line: what has no room is refused as it is typed, so
+        // none of it becomes the next line. From a pipe the line ends where its room does, and the
+        // rest of it is dropped; every question takes a line, even one whose text is full from
+        // the start.
+        const bool piped = platform::keys_are_piped();
+        for (;;) {
             const Key key = next_key();
-            line_begun = true;
             if (key == Key{ascii::enter}) {
                 if (new_line_) remember();
                 break;
             }
-            if (!has_room()) break;
+            if (piped && !has_room()) break;
             if (new_line_ && take_shortcut(key)) return;
             key.extended ? press_extended(key.code) : press_ordinary(key.code);
             widest_ = std::max(widest_, length());
+            if (piped && !has_room()) break;
         }
         if (cursor_ < length()) cur_set(length());
         dprint(To::console, "\n");
@@ -125,7 +129,9 @@ private:
     }
 
     void type(char character) {
-        if (insert_ || cursor_ == length()) {
+        const bool grows = insert_ || cursor_ == length();
+        if (grows && !has_room()) return dprint(To::console, "\a");
+        if (grows) {
             std::shift_right(text_.begin() + cursor_, text_.begin() + length() + 2, 1);
         }
         text_[cursor_++] = character;

@@ -10,9 +10,9 @@ enum class EditMode {
     edit,      // the caller has printed "> " and the text
 };
 
-// The line ends with Enter, or as soon as the buffer is full. From a pipe, an edit takes the whole
-// line, and keeps of it what fits; a new line that does not fit is left out, with a message, and
-// gives false.
+// The line ends with Enter. At a terminal a character that the buffer has no room for is refused
+// with the bell. From a pipe, an edit takes the whole line, and keeps of it what fits; a new line
+// that does not fit is left out, with a message, and gives false.
 bool edit_line(TextBuffer buffer, EditMode mode);
 
 // The caller prints the question. Yes is an answer that begins with y or Y.

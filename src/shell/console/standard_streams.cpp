@@ -34,9 +34,12 @@ bool bind_input(std::string_view name) {
 }
 
 // The plain way to type a line: echo, Backspace and Enter. In pieces, what does not fit comes next.
+// Otherwise, at a terminal, a character that has no room is refused with the bell, so that none of
+// it becomes the next line; from a pipe the line ends where its room does.
 ScriptLine read_console_line(TextBuffer buffer, bool in_pieces) {
+    const bool ends_when_full = in_pieces || platform::keys_are_piped();
     std::size_t length = 0;
-    while (length + 1 < buffer.size()) {
+    while (length + 1 < buffer.size() || !ends_when_full) {
         serve_keys_at_prompt();
         const std::optional<Key> key = await_key();
         if (!key || key->extended) continue;
@@ -45,10 +48,13 @@ ScriptLine read_console_line(TextBuffer buffer, bool in_pieces) {
             stdout_print("\n");
             return ScriptLine::end;
         }
+        const bool typed = key->code >= ' ' || key->code == '\t';
         if (key->code == ascii::backspace && length > 0) {
             --length;
             stdout_print("\b \b");
-        } else if (key->code >= ' ' || key->code == '\t') {
+        } else if (typed && length + 1 == buffer.size()) {
+            stdout_print("\a");
+        } else if (typed) {
             buffer[length++] = static_cast<char>(key->code);
             stdout_print("%c", std::max<int>(key->code, ' '));
         }
@@ -93,9 +99,10 @@ ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
     // Only a comment is read in pieces, and it takes the rest of the input: no line number is asked
     // for after it, so each read counts as a line.
     ++script_line;
-    const ScriptLine line = in_pieces ? get_piece(buffer, script) : get_line(buffer, script);
-    if (line == ScriptLine::too_long) report_long_line(script_line, script_name, !script.is_open());
-    return line;
+    const Read<ScriptLine> line = in_pieces ? get_piece(buffer, script) : get_line(buffer, script);
+    if (line.kind == ScriptLine::too_long)
+        report_long_line(script_line, script_name, line.rest_unread);
+    return line.kind;
 }
 
 InputPlace input_place() {

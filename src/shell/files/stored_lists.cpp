@@ -22,11 +22,12 @@ bool read_pars(const Name& name, StoredList& list) {
     int line = 0;
     bool whole = true;
     const auto read_line = [&](TextBuffer field) {
-        const Field read = read_field(field, file);
-        if (read != Field::none) ++line;
-        if (read == Field::damaged) eprint("\aLine %d of %s is not text\n", line, name.c_str());
-        if (read == Field::too_long) report_long_line(line, name, !file.is_open());
-        whole &= read != Field::too_long;
+        const Read<Field> read = read_field(field, file);
+        if (read.kind != Field::none) ++line;
+        if (read.kind == Field::damaged)
+            eprint("\aLine %d of %s is not text\n", line, name.c_str());
+        if (read.kind == Field::too_long) report_long_line(line, name, read.rest_unread);
+        whole &= read.kind != Field::too_long;
     };
     for (int i = 1; i <= list_entries; ++i, whole = true) {
         ListEntry& entry = list[i];

@@ -19,6 +19,7 @@ struct Reading {
     std::size_t length = 0;            // of the line as far as it was read, with what had no room
     int stop = platform::end_of_file;  // the line end, the file's end, or the first character left
     bool text = true;                  // what was kept has no control character but tabs
+    bool rest_unread = false;          // the device was given up on in this line
 };
 
 // Keeps as much of the line as `buffer` has room for. In pieces it stops at the first character
@@ -37,35 +38,48 @@ Reading read_into(TextBuffer buffer, platform::InputFile& file, bool in_pieces) 
             buffer[reading.length + 1] = '\0';
             reading.text &= character >= ' ' || character == '\t';
         }
-        if (given_up(++reading.length, file)) break;
+        reading.rest_unread = given_up(++reading.length, file);
+        if (reading.rest_unread) break;
     }
     return reading;
 }
 
 bool fits(const Reading& reading, TextBuffer buffer) { return reading.length < buffer.size(); }
 
-}  // namespace
-
-ScriptLine get_line(TextBuffer buffer, platform::InputFile& file) {
-    const Reading reading = read_into(buffer, file, false);
-    if (!fits(reading, buffer)) buffer[0] = '\0';
+ScriptLine line_kind(const Reading& reading, TextBuffer buffer) {
     if (reading.stop == platform::end_of_file) return ScriptLine::end;
     return fits(reading, buffer) ? ScriptLine::whole : ScriptLine::too_long;
 }
 
-ScriptLine get_piece(TextBuffer buffer, platform::InputFile& file) {
-    const Reading reading = read_into(buffer, file, true);
+ScriptLine piece_kind(const Reading& reading, platform::InputFile& file) {
     if (reading.stop == platform::end_of_file) return ScriptLine::end;
     if (reading.stop == '\n') return ScriptLine::whole;
     file.put_back(reading.stop);
     return ScriptLine::piece;
 }
 
-Field read_field(TextBuffer buffer, platform::InputFile& file) {
-    const Reading reading = read_into(buffer, file, false);
+Field field_kind(const Reading& reading, TextBuffer buffer) {
     if (reading.length == 0 && reading.stop == platform::end_of_file) return Field::none;
     if (!fits(reading, buffer)) return Field::too_long;
     return reading.text ? Field::whole : Field::damaged;
+}
+
+}  // namespace
+
+Read<ScriptLine> get_line(TextBuffer buffer, platform::InputFile& file) {
+    const Reading reading = read_into(buffer, file, false);
+    if (!fits(reading, buffer)) buffer[0] = '\0';
+    return {line_kind(reading, buffer), reading.rest_unread};
+}
+
+Read<ScriptLine> get_piece(TextBuffer buffer, platform::InputFile& file) {
+    const Reading reading = read_into(buffer, file, true);
+    return {piece_kind(reading, file), reading.rest_unread};
+}
+
+Read<Field> read_field(TextBuffer buffer, platform::InputFile& file) {
+    const Reading reading = read_into(buffer, file, false);
+    return {field_kind(reading, buffer), reading.rest_unread};
 }
 
 }  // namespace mirvo

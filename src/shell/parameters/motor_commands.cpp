@@ -87,9 +87,13 @@ void minhib() {
         return refuse("MINHIB: args = motor1, (motor2, ...), flag_val\n");
     const std::int16_t flag = get_bool(args[words - 1]);
     if (flag == no_value) return refuse("MINHIB: flag_val??\a\n");
+    // Every motor is named before any is set: a refused word must not have lifted the inhibit of
+    // the motors before it.
+    for (int word = 1; word < words - 1; ++word) {
+        if (!is_motor(mot_index(args[word]))) return refuse("MINHIB: mot_num??\a\n");
+    }
     for (int word = 1; word < words - 1; ++word) {
         const int m = mot_index(args[word]);
-        if (!is_motor(m)) return refuse("MINHIB: mot_num??\a\n");
         mot_inh[m] = flag;
         modified = true;
         dprint(To::console, "%s inhibit %s\n", mot_label[m].c_str(), on_off(inhibited(m)));
