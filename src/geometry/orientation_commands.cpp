@@ -16,6 +16,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/override.h"
 
 namespace mirvo {
 namespace {
@@ -74,6 +75,8 @@ void set_mode() {
 
 To destination() { return has_word(1) ? To::all : To::console; }
 
+void ask_for_zone() { dprint(To::console, "Enter default H,K,L:  "); }
+
 }  // namespace
 
 void sor() {
@@ -94,6 +97,12 @@ void trans_cmd() {
         return refuse("TRANS: ARGS?\a\n");
     }
     trans(tmatrix);
+}
+
+void pass_trans() {
+    if (has_word(9) || exec_on) return;
+    const Override kept(tmatrix, tmatrix);
+    ask_for_matrix();
 }
 
 void utran_cmd() {
@@ -125,8 +134,11 @@ void dv_cmd() {
         zone_hkl = *given;
         return;
     }
-    dprint(To::console, "Enter default H,K,L:  ");
-    if (Vector typed{}; read_input_numbers(typed)) zone_hkl = typed;
+    if (Vector typed{}; read_input_numbers(typed, ask_for_zone)) zone_hkl = typed;
+}
+
+void pass_dv() {
+    if (Vector ignored{}; !autozone && !has_word(3)) read_input_numbers(ignored, ask_for_zone);
 }
 
 void frz() {
