@@ -82,6 +82,8 @@ void set_mode() {
 
 To destination() { return has_word(1) ? To::all : To::console; }
 
+void ask_for_zone() { dprint(To::console, "Enter default H,K,L:  "); }
+
 }  // namespace
 
 void sor() {
@@ -104,6 +106,12 @@ void trans_cmd() {
     }
     // A refused matrix has transformed nothing, so it leaves nothing for `utran` to undo.
     if (trans(matrix)) tmatrix = matrix;
+}
+
+void pass_trans() {
+    if (has_word(9) || exec_on) return;
+    Matrix ignored = tmatrix;
+    ask_for_matrix(ignored);
 }
 
 void utran_cmd() {
@@ -135,8 +143,11 @@ void dv_cmd() {
         zone_hkl = *given;
         return;
     }
-    dprint(To::console, "Enter default H,K,L:  ");
-    if (Vector typed{}; read_input_numbers(typed)) zone_hkl = typed;
+    if (Vector typed{}; read_input_numbers(typed, ask_for_zone)) zone_hkl = typed;
+}
+
+void pass_dv() {
+    if (Vector ignored{}; !autozone && !has_word(3)) read_input_numbers(ignored, ask_for_zone);
 }
 
 void frz() {

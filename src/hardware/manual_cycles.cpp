@@ -19,7 +19,7 @@ namespace {
 using Numbers = std::array<double, 4>;
 
 // A cycle with numbers that nobody gave could reach any module, so none is run then.
-std::optional<Numbers> take(std::size_t count, const char* question) {
+std::optional<Numbers> take(std::size_t count, void (*ask)()) {
     Numbers numbers = {0, 0, 0, function_code::write};
     if (has_word(3)) {
         for (int i = 0; i < static_cast<int>(count); ++i) {
@@ -27,8 +27,7 @@ std::optional<Numbers> take(std::size_t count, const char* question) {
         }
         return numbers;
     }
-    stdout_print("%s", question);
-    if (read_input_numbers(std::span(numbers).first(count))) return numbers;
+    if (read_input_numbers(std::span(numbers).first(count), ask)) return numbers;
     stdout_print("\a%zu numbers are needed\n", count);
     return std::nullopt;
 }
@@ -52,10 +51,14 @@ void show_transfer(const char* name, Naf naf, bool q, std::int32_t value) {
                  naf.a, q ? 1 : 0, value, value);
 }
 
+void ask_cset() { stdout_print("CSET: Enter  N, A, F:  "); }
+void ask_cread() { stdout_print("CREAD: Enter  N, A, F:  "); }
+void ask_cwrite() { stdout_print("CWRITE: Enter N, A, value, F:  "); }
+
 }  // namespace
 
 void cset() {
-    const auto numbers = take(3, "CSET: Enter  N, A, F:  ");
+    const auto numbers = take(3, ask_cset);
     if (!numbers) return;
     const Naf naf = naf_of(*numbers, 2);
     const bool q = Camset(naf);
@@ -63,7 +66,7 @@ void cset() {
 }
 
 void cread() {
-    const auto numbers = take(3, "CREAD: Enter  N, A, F:  ");
+    const auto numbers = take(3, ask_cread);
     if (!numbers) return;
     const Naf naf = naf_of(*numbers, 2);
     std::uint32_t value = 0;
@@ -72,11 +75,15 @@ void cread() {
 }
 
 void cwrite() {
-    const auto numbers = take(4, "CWRITE: Enter N, A, value, F:  ");
+    const auto numbers = take(4, ask_cwrite);
     if (!numbers) return;
     const Naf naf = naf_of(*numbers, 3);
     const auto value = narrow<std::int32_t>((*numbers)[2]);
     show_transfer("CWRITE", naf, Camwrite(naf, value), value);
 }
+
+void pass_cset() { take(3, ask_cset); }
+void pass_cread() { take(3, ask_cread); }
+void pass_cwrite() { take(4, ask_cwrite); }
 
 }  // namespace mirvo

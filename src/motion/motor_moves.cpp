@@ -44,13 +44,18 @@ void move_pair(int first, int second) {
     finish_move();
 }
 
-bool lift_inhibit(int m) {
+// A list cannot be asked.
+bool may_move_inhibited(int m) {
     if (exec_on) {
         fail_list();
         return false;
     }
     dprint(To::console, "MOT: %s motor movement inhibited.  Move anyway? ", mot_label[m].c_str());
-    if (!ask_yes()) return false;
+    return ask_yes();
+}
+
+bool lift_inhibit(int m) {
+    if (!may_move_inhibited(m)) return false;
     mot_lifted = m + 1;
     mot_inh[m] = 0;
     return true;
@@ -82,9 +87,43 @@ void mot(bool relative) {
         dprint(To::console, "Inhibit flag for %s motor reset to ON\n", mot_label[m].c_str());
 }
 
+// The motor of a command that does not run. Where a number would have given the command up before
+// its questions, or could, there is none.
+int passed_motor(std::string_view word) {
+    constexpr std::size_t surely_in_range = 4;
+    const bool refused =
+        is_digit(front_of(word)) && (num_check(word, true) != 0 || word.size() > surely_in_range);
+    return refused ? no_value : mot_index(word);
+}
+
 int direction_of(char key) {
     if (key == 'p' || key == 'k') return 1;
     return key == 'n' || key == 'j' ? -1 : 0;
+}
+
+bool at_limit_switch(int m) { return (mot_status(m) & (low_switch_bit | high_switch_bit)) != 0; }
+
+// Called while an abort is handled, which goes on unless a motor of the tweak stands at a switch.
+void unless_at_limit_switch(const MotorChoice& choice) {
+    if (!at_limit_switch(choice.motor) && !(choice.coupled && at_limit_switch(TH))) throw;
+}
+
+// False when a limit switch stopped the move. The abort routine has then stopped the motors and
+// said so, and the rest of the line is given up; the tweak goes on from where they stand.
+bool tweak(const MotorChoice& choice, double delta) {
+    try {
+        choice.turn(ang, delta);
+        drive_to(ang);
+        keep_zone(ang);
+        return true;
+    } catch (const AbortJump&) {
+        unless_at_limit_switch(choice);
+    } catch (const OperationFailed&) {
+        unless_at_limit_switch(choice);
+    }
+    look(ang);
+    keep_zone(ang);
+    return false;
 }
 
 }  // namespace
@@ -101,6 +140,13 @@ void an_cmd() { move_pair(TTH, TH); }
 void pl_cmd() { move_pair(PHI, CHI); }
 void mot_cmd() { mot(false); }
 void dmot_cmd() { mot(true); }
+
+void pass_mot() {
+    const int m = passed_motor(args[1]);
+    if (!is_motor(m) || init_load) return;
+    if (inhibited(m) && !may_move_inhibited(m)) return;
+    operator_ready();
+}
 
 void tt_cmd() {
     look(ang);
@@ -120,16 +166,28 @@ void tw() {
     look(ang);
     dprint(To::console, "Enter 'p' to move positive, 'n' to move negative\n");
     if (has_word(3)) dprint(To::console, "        COUNTS = %ld%32s\r", count(monitor), "");
+    int stopped = 0;  // the direction in which a limit switch was reached, until the next move
     for (Line keys; read_input_line(keys.buffer());) {
         for (const char key : keys.view()) {
-            if (direction_of(key) == 0) return;
-            choice.turn(ang, direction_of(key) * delta);
-            drive_to(ang);
-            keep_zone(ang);
+            const int direction = direction_of(key);
+            if (direction == 0) return;
+            if (direction == stopped) {
+                dprint(To::console, "TW: %s is at a limit switch: no further that way\a\n",
+                       choice.label());
+                continue;
+            }
+            stopped = tweak(choice, direction * delta) ? 0 : direction;
             if (!has_word(3)) continue;
             dprint(To::console, "\n");
             dprint(To::console, "\tCOUNTS = %ld\t\t\t\t\r", count(monitor));
         }
+    }
+}
+
+void pass_tw() {
+    if (exec_on || init_load || !has_word(2)) return;
+    for (Line keys; read_input_line(keys.buffer());) {
+        if (!std::ranges::all_of(keys.view(), direction_of)) return;
     }
 }
 

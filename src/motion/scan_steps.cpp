@@ -9,6 +9,7 @@
 #include "motion/limits.h"
 #include "shell/files/output_files.h"
 #include "shell/files/records.h"
+#include "shell/files/title.h"
 #include "shell/language/words.h"
 #include "shell/parameters/integration.h"
 
@@ -44,6 +45,14 @@ bool deferred_to_list() {
         sc_one();
     }
     return exec_on;
+}
+
+void pass_scan() {
+    if (!exec_file) pass_listed_scan();
+}
+
+void pass_listed_scan() {
+    if (!exec_on) pass_title_prompt();
 }
 
 const angle_set& scan_home() {

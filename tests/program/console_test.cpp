@@ -98,6 +98,22 @@ TEST_F(Console, WhatALineHasNoRoomForIsRefusedUntilEnter) {
     EXPECT_THAT(circles(), Near({0, 1, 0, 0}));
 }
 
+// At the terminal nobody has typed answers for a command that does not run, so it asks nothing, be
+// it skipped after a failure or given up with its line.
+TEST_F(Console, ACommandThatDoesNotRunAsksNothing) {
+    Process program(home, on_terminal);
+    program.await("\r: ");
+    for (const std::string line :
+         {"lup 9 0.1 3 100; ds", "lup 9 0.1 3 100; title", "mv 1x 0 0 0; cm", "mv 1x 0 0 0; dv"}) {
+        program.type(line + "\r");
+        program.await("\r: ");
+    }
+    program.type("wh\r");
+    program.await("WH:");
+    program.type("end\r\r");
+    EXPECT_EQ(program.wait(), 0);
+}
+
 TEST_F(Console, OtherProgramsGetAnOrdinaryTerminalAndTheCtrlC) {
     Process program(home, on_terminal);
     program.await("\r: ");

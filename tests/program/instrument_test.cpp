@@ -259,7 +259,7 @@ TEST_F(Instrument, SmallCommands) {
         {"cwr 8 8 -1\ncset 8 0 25\ncre\n8 8\n0",
          "CREAD:  F=0, N=8, A= 8, Q= 1, val=16777215 (dec), 77777777 (octal)"},
         {"cset 3 0 9", "CSET: F=9, N=3, A= 0, Q=0"},
-        {"cset\n8 x", "3 numbers are needed", "Q="},
+        {"<cset\n8", "3 numbers are needed", "Q="},
         {"intg 0 -0.005 0.005 15 1\nct 10", "CT:"},
         {"mcset 21 1 2", "MCSET:  args", "MC03"},
         {"wait 1000\nwait 0", "Nap 0 sec (0.00 min.)\nStarting time = Sun Jan  2 04:40:00 2000"},

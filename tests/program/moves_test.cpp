@@ -54,6 +54,22 @@ TEST_F(Moves, AnInterruptPutsALiftedInhibitBack) {
     EXPECT_EQ(occurrences(result.out, "Move anyway?"), 2);
 }
 
+// After a limit switch the tweak goes on: its keys are never run as commands, and only a key that
+// would drive further into the switch is refused.
+TEST_F(Moves, ATweakGoesOnAfterALimitSwitch) {
+    simulate("switch = 8 4 -4000 1000\n");  // CHI at 0.5 degrees
+    for (const char* way : {"", "<"}) {
+        SCOPED_TRACE(way);
+        start_afresh();
+        const Result result = run(way + std::string("tw chi 0.2\npppp\np\nn\nx\n"));
+        EXPECT_THAT(result.out, HasSubstr("LIMIT!! motor 4, CHI"));
+        EXPECT_EQ(occurrences(result.out, "TW: CHI is at a limit switch: no further that way"), 2);
+        EXPECT_THAT(result.out, Not(HasSubstr("not found")));
+        EXPECT_THAT(result.out, Not(HasSubstr("REC:")));
+        EXPECT_THAT(circles(), Near({0, 0, 0, 0.3}));
+    }
+}
+
 TEST_F(Moves, Answers) {
     expect_exchanges({
         {"ca 9 0 0", "999.0000  999.0000  999.0000  999.0000"},

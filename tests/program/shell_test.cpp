@@ -87,6 +87,91 @@ TEST_F(Shell, AnAnswerThatIsNoNumberIsAskedForAgain) {
     EXPECT_THAT(result.out, Not(HasSubstr("Move anyway?")));
 }
 
+// A command that does not run still takes the answers written for it, and acts on none: after a
+// failure on a typed line, in a list or in a command file, and behind a number that gave its line
+// up. Run as commands, these answers would say "not found" or drive CHI.
+TEST_F(Shell, ACommandThatDoesNotRunTakesItsAnswers) {
+    const struct {
+        const char* dialogue;
+        bool typed_answers;  // read through the editor, which a command file does not feed
+        bool asks_in_list = true;
+    } dialogues[] = {
+        {"ds\n3\ndmot chi 1\n.\n", false},
+        {"da\n3\ndmot chi 1\n.\n", false},
+        {"tw chi 0.1\np\nn\nx\n", false, false},
+        {"dv\n0 0 1\n", false},
+        {"trans\n1 0 0\n0 1 0\n0 0 1\n", false, false},
+        {"cset\n9 0 9\n", false},
+        {"cre\n9 0 0\n", false},
+        {"cwr\n9 0 1 16\n", false},
+        {"cm\ndmot chi 1\n", false},
+        {"title\ndmot chi 1\ndmot chi 1\n", true},
+        {"form\ndmot chi 1\n", true},
+        {"ifor\ndmot chi 1\n", true},
+        {"end\n\n", true},
+    };
+    const std::string lup_fails = "lup 9 0.1 3 100";
+    const std::string scan_refused = "lm 1 -5 5\nasc 10 5 0 0 0.1 0.05 0 0 3 100";
+    const std::string number_fails = "mv 1x 0 0 0";
+    for (const auto& [dialogue, typed_answers, asks_in_list] : dialogues) {
+        std::vector<std::string> ways = {lup_fails + "; ", number_fails + "; "};
+        if (asks_in_list) ways.push_back(scan_refused + "; ");
+        if (!typed_answers) {
+            ways.insert(ways.end(), {"<" + lup_fails + "\n", "<" + lup_fails + "; ",
+                                     "<" + number_fails + "; "});
+        }
+        for (const std::string& way : ways) {
+            SCOPED_TRACE(way + dialogue);
+            start_afresh();
+            const Result result = run(way + dialogue + "wh\n");
+            EXPECT_THAT(result.out, Not(HasSubstr("not found")));
+            EXPECT_THAT(result.out, Not(HasSubstr("Good Bye")));
+            EXPECT_THAT(circles(), Near({0, 0, 0, 0}));
+        }
+    }
+    // The title and heading that a list or a command file would have asked for, and the questions
+    // of a move that was given up.
+    for (const std::string& lines :
+         {"enq = 1\n" + lup_fails + "; sc 1\ndmot chi 1\ndmot chi 1\n",
+          "enq = 1\n" + lup_fails + "; ex nothing\ndmot chi 1\ndmot chi 1\n",
+          "enq = 1\n" + number_fails + "; asc 0 0 0 0 0 0 0 0 1 100\ndmot chi 1\ndmot chi 1\n",
+          "minh th on\n" + number_fails + "; mot th 1 0 x\ny\ndmot chi 1\n"}) {
+        SCOPED_TRACE(lines);
+        start_afresh();
+        EXPECT_THAT(run(lines + "wh\n").out, Not(HasSubstr("EXEC:")));
+        EXPECT_THAT(circles(), Near({0, 0, 0, 0}));
+    }
+    // A list's checks are followed by the pass that runs the command, and takes its answers.
+    start_afresh();
+    run("asc 0 0 0 0 0 0 0 0 1 100; cm\nthe comment\n");
+    EXPECT_EQ(occurrences(home.data(first_run), "the comment\n"), 1);
+}
+
+// Each word of an answer must be a number, or the question is asked again: the lines behind it are
+// answers too.
+TEST_F(Shell, NumbersThatAreAskedForAreAskedForAgain) {
+    const struct {
+        const char* dialogue;
+        const char* malformed;
+        const char* done;
+    } cases[] = {
+        {"dv\n1 1x 0\n0 0 1\nca 1 1 1\n", "FORMAT? 1x\n", "315.0000   90.0000"},
+        {"dv\n0 0 1e999\n0 0\n1\nca 1 1 1\n", "FORMAT? 1e999\n", "315.0000   90.0000"},
+        {"cset\n9\n0x\n8 0 9\n", "FORMAT? 0x\n", "CSET: F=9, N=8, A= 0"},
+        {"cre\n9 0 1x\n9 0 0\n", "FORMAT? 1x\n", "CREAD:  F=0, N=9, A= 0"},
+        {"cwr\n9 0 1x 16\n9 0 1 16\n", "FORMAT? 1x\n", "CWRITE:  F=16, N=9, A= 0"},
+    };
+    for (const auto& [dialogue, malformed, done] : cases) {
+        for (const char* way : {"", "<"}) {
+            SCOPED_TRACE(way + std::string(dialogue));
+            const Result result = run(way + std::string(dialogue));
+            EXPECT_THAT(result.out, HasSubstr(malformed));
+            EXPECT_THAT(result.out, HasSubstr(done));
+            EXPECT_THAT(result.out, Not(HasSubstr("not found")));
+        }
+    }
+}
+
 // A question whose text is full still takes its line, which must not run as a command.
 TEST_F(Shell, APipedAnswerToAFullTextIsALineToo) {
     const std::string full(100, 't');

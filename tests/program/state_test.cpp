@@ -346,9 +346,11 @@ TEST_F(State, AScriptLineThatIsTooLongIsLeftOut) {
     program.end_input();
     EXPECT_EQ(program.wait(), 0);
     EXPECT_THAT(program.heard(), Not(HasSubstr("set to 7")));
-    // Nor do the numbers that a command asks for come from the line after one that was left out.
-    EXPECT_THAT(run_as_file("cset\n" + std::string(170, ' ') + "9\n9 0 9\n").out,
-                HasSubstr("3 numbers are needed"));
+    // Nor do the numbers that a command asks for come partly from one that was left out: the
+    // question is asked again.
+    const Result asked = run_as_file("cset\n9 " + std::string(170, ' ') + "0\n9 0 8\n");
+    EXPECT_EQ(occurrences(asked.out, "CSET: Enter"), 2);
+    EXPECT_THAT(asked.out, HasSubstr("CSET: F=8, N=9, A= 0"));
 }
 
 // The longest command line is 158 characters, in a script and from a pipe alike.

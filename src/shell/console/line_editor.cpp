@@ -198,6 +198,7 @@ private:
 }  // namespace
 
 bool edit_line(TextBuffer buffer, EditMode mode) {
+    if (passing_answers && !platform::keys_are_piped()) return true;
     set_console_mode();
     Editor(buffer, mode).run();
     // From a pipe nobody sees where a line was cut. An answer keeps what fits, but a command cut

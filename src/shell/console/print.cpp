@@ -31,7 +31,7 @@ void draw(std::string_view text) {
 }  // namespace
 
 void vdprint(To dest, const char* format, std::va_list values) {
-    if (dest == To::nowhere) return;
+    if (dest == To::nowhere || passing_answers) return;
     const std::string_view text = format_text(format, values);
     if (platform::OutputFile* first = dest == To::console ? &standard_output : tty_row.fp) {
         if (ega == graphics_console && !init_load) {
@@ -51,6 +51,7 @@ void dprint(To dest, const char* format, ...) {
 }
 
 void stdout_print(const char* format, ...) {
+    if (passing_answers) return;
     std::va_list values;
     va_start(values, format);
     standard_output.write(format_text(format, values));

@@ -33,6 +33,23 @@ bool bind_input(std::string_view name) {
     return input_is_console || script.open(name);
 }
 
+// The words of an answer as numbers, as many as `numbers` has room for; none when a word is not
+// one.
+std::optional<std::size_t> take_answers(std::string_view text, std::span<double> numbers) {
+    std::size_t count = 0;
+    for (text = skip_blanks(text); !text.empty() && count < numbers.size();
+         text = skip_blanks(text)) {
+        const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+        const std::optional<double> value = answer_real(word);
+        if (!value) return std::nullopt;
+        numbers[count++] = *value;
+        text.remove_prefix(word.size());
+    }
+    return count;
+}
+
+bool input_is_typed() { return input_is_console && !platform::keys_are_piped(); }
+
 // The plain way to type a line: echo, Backspace and Enter. In pieces, what does not fit comes next.
 // Otherwise, at a terminal, a character that has no room is refused with the bell, so that none of
 // it becomes the next line; from a pipe the line ends where its room does.
@@ -95,6 +112,7 @@ void close_standard_streams() {
 }
 
 ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
+    if (passing_answers && input_is_typed()) return ScriptLine::end;
     if (input_is_console) return read_console_line(buffer, in_pieces);
     // Only a comment is read in pieces, and it takes the rest of the input: no line number is asked
     // for after it, so each read counts as a line.
@@ -124,14 +142,21 @@ bool read_input_line(TextBuffer buffer) { return read_input(buffer) != ScriptLin
 
 bool read_input_piece(TextBuffer buffer) { return read_input(buffer, true) != ScriptLine::end; }
 
-bool read_input_numbers(std::span<double> numbers) {
-    while (!numbers.empty()) {
+bool read_input_numbers(std::span<double> numbers, void (*ask)()) {
+    ask();
+    for (std::size_t filled = 0; filled < numbers.size();) {
         Line line;
+        const ScriptLine read = read_input(line.buffer());
+        if (read == ScriptLine::end) return false;
         // The numbers of a line that was left out must not be taken from the lines after it.
-        if (read_input(line.buffer()) != ScriptLine::whole) return false;
-        std::string_view text = line;
-        numbers = numbers.subspan(take_numbers(text, numbers));
-        if (!numbers.empty() && !text.empty()) return false;
+        const std::optional<std::size_t> taken =
+            read == ScriptLine::whole ? take_answers(line, numbers.subspan(filled)) : std::nullopt;
+        if (taken) {
+            filled += *taken;
+        } else {
+            filled = 0;
+            ask();
+        }
     }
     return true;
 }

@@ -9,6 +9,10 @@ namespace mirvo {
 
 inline platform::OutputFile standard_output;
 
+// While a command that does not run takes the answers written for it: nothing is printed, and at a
+// terminal, where nobody has typed them, every question finds the end of the input at once.
+inline bool passing_answers = false;
+
 // While `exec_file` is set, an input that cannot be opened gives false and binds `in_dev` instead.
 // Every other failure ends the program.
 bool assign_io(std::string_view input, std::string_view output);
@@ -44,8 +48,9 @@ bool read_input_line(TextBuffer buffer);
 // comes. False at the end.
 bool read_input_piece(TextBuffer buffer);
 
-// Fills `numbers` from as many lines as that takes; false if the input ends, holds other text or a
-// line that is too long.
-bool read_input_numbers(std::span<double> numbers);
+// Fills `numbers` from as many lines as that takes, after `ask` has put the question; false if the
+// input ends. A line with a word that is no number is reported, and, like a line that was too long,
+// gives none: the question is asked again from its first number.
+bool read_input_numbers(std::span<double> numbers, void (*ask)());
 
 }  // namespace mirvo

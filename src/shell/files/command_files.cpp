@@ -44,6 +44,10 @@ void exec() {
     save_cmd();
 }
 
+void pass_exec() {
+    if (!exec_on && !init_load) pass_title_prompt();
+}
+
 void ec() {
     if (refused_in_list("EC")) return;
     if (!platform::can_write(init_file)) {

@@ -52,6 +52,16 @@ void fi_set(std::string_view name, char selector) {
     }
 }
 
+// A comment takes the rest of the input.
+void comment(To destination) {
+    dprint(To::console, "Enter comments for data file\n");
+    for (Text<78> line;;) {
+        dprint(To::console, "> ");
+        if (!read_input_piece(line.buffer())) return;
+        dprint(destination, "%s\n", line.c_str());
+    }
+}
+
 }  // namespace
 
 void fi_show() {
@@ -81,13 +91,7 @@ void clo_cmd() {
     dprint(To::console, "File %s has been closed.\n", data_row.fname.c_str());
 }
 
-void cm_cmd() {
-    dprint(To::console, "Enter comments for data file\n");
-    for (Text<78> comment;;) {
-        dprint(To::console, "> ");
-        if (!read_input_piece(comment.buffer())) return;
-        dprint(To::all, "%s\n", comment.c_str());
-    }
-}
+void cm_cmd() { comment(To::all); }
+void pass_cm() { comment(To::nowhere); }
 
 }  // namespace mirvo

@@ -9,5 +9,7 @@ void fi_cmd();
 void md_cmd();
 void clo_cmd();
 void cm_cmd();
+// Its answers, taken and kept from every file.
+void pass_cm();
 
 }  // namespace mirvo

@@ -8,6 +8,7 @@
 #include "shell/files/stored_lists.h"
 #include "shell/language/numbers.h"
 #include "shell/language/words.h"
+#include "shell/override.h"
 
 namespace mirvo {
 namespace {
@@ -105,9 +106,18 @@ void edit_list(StoredList& list) {
     space_out();
 }
 
+// The same dialogue, with the list as it was however it ends.
+void pass_list(StoredList& list) {
+    const Override untouched(list, list);
+    const Override unchanged(lists_changed, lists_changed);
+    edit_list(list);
+}
+
 }  // namespace
 
 void ds_cmd() { edit_list(scan_tab); }
 void da_cmd() { edit_list(alias_tab); }
+void pass_ds() { pass_list(scan_tab); }
+void pass_da() { pass_list(alias_tab); }
 
 }  // namespace mirvo

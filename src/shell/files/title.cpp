@@ -15,19 +15,37 @@ void offer(const char* what, LongText& text) {
     edit_line(text.buffer().first(LongText::capacity), EditMode::edit);
 }
 
+bool offered() { return enq != 0 && title_ok; }
+
+void offer_both(LongText& title, LongText& heading) {
+    if (ask_title) offer("title", title);
+    offer("heading", heading);
+}
+
 }  // namespace
 
 void title_prompt() {
-    if (enq == 0 || !title_ok) return;
-    if (ask_title) offer("title", exp);
+    if (!offered()) return;
+    offer_both(exp, head);
     ask_title = false;
-    offer("heading", head);
 }
 
 void title_cmd() {
     ask_title = true;
     const Override asking(enq, 1);
     title_prompt();
+}
+
+void pass_title_prompt() {
+    LongText title = exp;
+    LongText heading = head;
+    if (offered()) offer_both(title, heading);
+}
+
+void pass_title() {
+    const Override both(ask_title, true);
+    const Override asking(enq, 1);
+    pass_title_prompt();
 }
 
 }  // namespace mirvo

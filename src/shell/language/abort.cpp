@@ -9,6 +9,7 @@
 #include "motion/motor_moves.h"
 #include "motion/variable_scans.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/title.h"
 #include "shell/language/interpreter.h"
 #include "shell/language/scan_list.h"
@@ -35,14 +36,16 @@ void undo_passing_settings() {
 }
 
 void cam_intr() {
+    // Also where a command that does not run was taking its answers quietly.
+    passing_answers = false;
     leave_picture();
     mca_stop();
     stop_running_motors();
     report();
     // A command that began as a check holds made-up positions, and must not go on for real.
     const bool jumps = !exec_file || only_checking();
+    give_up_line();
     hold_list();
-    more_cmds = false;
     undo_passing_settings();
     if (jumps) throw AbortJump{};
 }

@@ -9,6 +9,9 @@ namespace mirvo {
 struct CommandRow {
     const char* name;
     void (*handler)();
+    // For a command that asks questions: takes the answers that its words ask for, and acts on
+    // none. It is called in its place where it does not run, so that they are not run as commands.
+    void (*pass_answers)() = nullptr;
 };
 
 inline constexpr int ncmds = 110;

@@ -14,6 +14,7 @@
 #include "shell/language/command_table.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
+#include "shell/override.h"
 #include "shell/parameters/columns.h"
 #include "shell/startup/state.h"
 
@@ -28,6 +29,8 @@ CallState call_state = CallState::running;
 std::size_t command_start = 0;  // positions in `line_buf`
 std::size_t cmd_ptr = 0;
 int expansions = 0;
+// The rest of the line runs no command, but each takes its answers.
+bool line_given_up = false;
 
 std::size_t position_of(std::string_view rest) { return line_buf.size() - rest.size(); }
 
@@ -70,6 +73,14 @@ bool expand_aliases() {
     }
 }
 
+// A command that does not run still takes the answers written for it, which would otherwise run
+// as commands.
+void pass_over(const CommandRow& command) {
+    if (command.pass_answers == nullptr) return;
+    const Override passing(passing_answers, true);
+    command.pass_answers();
+}
+
 void run_command() {
     const CommandRow* command = find_row(cmd_tab, args[0]);
     if (command == nullptr) {
@@ -78,16 +89,37 @@ void run_command() {
         dprint(To::console, "command not found: %s\n", args[0].c_str());
     } else if (!only_checking() || command < &cmd_tab[check_cmds]) {
         command->handler();
+    } else if (check_mode != Pass::checking) {
+        // Only a list's checks are followed by a pass that runs the command after all.
+        pass_over(*command);
     }
+}
+
+// False when the line has to be dropped.
+bool split_command() {
+    if (!expand_aliases()) return false;
+    std::string_view text = line_from_command();
+    more_cmds = tokenize(max_words, text);
+    cmd_ptr = position_of(text);
+    return true;
+}
+
+void pass_given_up_command() {
+    // Quietly: none of it runs, an alias neither.
+    const Override passing(passing_answers, true);
+    if (!split_command()) return;
+    line_given_up = more_cmds;
+    if (is_assignment()) return;
+    if (const CommandRow* command = find_row(cmd_tab, args[0])) pass_over(*command);
 }
 
 void take_turn() {
     if (!exec_on) platform::check_signals();
+    // Whatever ended the line meanwhile has ended this too.
+    const bool given_up = std::exchange(line_given_up, false) && more_cmds;
     if (!std::exchange(more_cmds, false) && !next_line()) return;
-    if (!expand_aliases()) return;
-    std::string_view text = line_from_command();
-    more_cmds = tokenize(max_words, text);
-    cmd_ptr = position_of(text);
+    if (given_up) return pass_given_up_command();
+    if (!split_command()) return;
     if (exec_on) {
         if (!begin_list_command()) return;
         // Only now, when the list knows which command `co` will have to go on with.
@@ -106,6 +138,12 @@ bool interp() {
 }
 
 void end_call() { call_state = CallState::ended; }
+
+void give_up_line() {
+    // A list keeps the rest of its entry for `co`.
+    line_given_up = more_cmds && !exec_on;
+    more_cmds = line_given_up;
+}
 
 std::string_view line_from_command() { return line_buf.view().substr(command_start); }
 

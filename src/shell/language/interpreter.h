@@ -20,6 +20,10 @@ bool interp();
 // For a handler: the interpreter returns to the main loop after this command.
 void end_call();
 
+// For the abort routine: no command of the rest of the line runs. From a command file or a pipe,
+// each still takes the answers written for it.
+void give_up_line();
+
 // The line from the start of the running command on, later commands included.
 std::string_view line_from_command();
 

@@ -37,6 +37,11 @@ void check_format(std::string_view text, bool integer) {
     if (malformed(text, integer)) refuse_number(text);
 }
 
+std::nullopt_t refuse_answer(std::string_view text) {
+    dprint(To::console, "FORMAT? %s\n", NumberText(text).c_str());
+    return std::nullopt;
+}
+
 }  // namespace
 
 int num_check(std::string_view text, bool integer) {
@@ -118,11 +123,14 @@ std::int16_t get_int(std::string_view text) {
 }
 
 std::optional<long> answer_int(std::string_view text) {
-    if (malformed(text, true)) {
-        dprint(To::console, "FORMAT? %s\n", NumberText(text).c_str());
-        return std::nullopt;
-    }
+    if (malformed(text, true)) return refuse_answer(text);
     return leading_int(text);
+}
+
+std::optional<double> answer_real(std::string_view text) {
+    const double value = leading_real(text);
+    if (malformed(text, false) || !std::isfinite(value)) return refuse_answer(text);
+    return value;
 }
 
 std::int16_t get_bool(std::string_view text) {

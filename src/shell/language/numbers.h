@@ -35,6 +35,7 @@ std::int16_t plain_int(std::string_view text);
 // the question is asked again: the lines behind an answer are answers too, and giving the command
 // up would run them as commands.
 std::optional<long> answer_int(std::string_view text);
+std::optional<double> answer_real(std::string_view text);
 
 // Reports a number that cannot be used, and gives the command up.
 [[noreturn]] void refuse_number(std::string_view text);

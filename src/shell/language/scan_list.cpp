@@ -141,6 +141,10 @@ void sc_cmd() {
     refuse("SC: Syntax example: 5 10 4 9-2 (5 15)*2\a\n");
 }
 
+void pass_sc() {
+    if (!init_load && !exec_file) pass_title_prompt();
+}
+
 void co() {
     if (!list_held || exec_on) return dprint(To::console, "CO: No command list to execute.\n");
     exec_on = true;

@@ -39,6 +39,8 @@ void end_command_file();
 void stop_checking();
 
 void sc_cmd();
+// The title and heading that it would ask for, taken without a change.
+void pass_sc();
 void co();
 
 // Makes a list of the line, from the running command on, and starts it.

@@ -33,11 +33,16 @@ void attempt(void (*step)()) {
     }
 }
 
+// A replay never leaves, and a remote terminal may not.
+bool asks_to_leave() { return !init_load && !diverted; }
+
 }  // namespace
 
 void end() {
-    if (!init_load) {
-        if (diverted) return dprint(To::console, "\aCannot end MIRVO from remote terminal\n");
+    if (diverted && !init_load) {
+        return dprint(To::console, "\aCannot end MIRVO from remote terminal\n");
+    }
+    if (asks_to_leave()) {
         dprint(To::console, "END: Enter <cr> to end MIRVO\n");
         ask_yes();
         save_everything();
@@ -45,6 +50,10 @@ void end() {
     }
     dprint(To::console, "Good Bye\n\n");
     end_call();
+}
+
+void pass_end() {
+    if (asks_to_leave()) ask_yes();
 }
 
 void leave_in_order(bool save_state) {
