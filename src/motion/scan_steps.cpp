@@ -19,6 +19,20 @@ constexpr int tail_spacing = 3;
 
 angle_set home{};
 
+// A command file runs its scans at once, and so does a replay, which only checks them: as a list,
+// a failed check would keep the rest of the line, the settings there, from being made.
+bool runs_at_once(bool in_command_file) {
+    if (!in_command_file && !init_load) return false;
+    sc_reset();
+    return true;
+}
+
+bool made_a_list(bool in_command_file) {
+    if (exec_on || runs_at_once(in_command_file)) return false;
+    sc_one();
+    return exec_on;
+}
+
 }  // namespace
 
 int Spacing::offset(int point) const {
@@ -36,15 +50,9 @@ bool has_scan_words(int last_word, const char* usage) {
     return has_word(last_word);
 }
 
-bool deferred_to_list() {
-    if (exec_on) return false;
-    if (exec_file) {
-        sc_reset();
-    } else {
-        sc_one();
-    }
-    return exec_on;
-}
+bool deferred_to_list() { return made_a_list(exec_file); }
+
+bool deferred_to_own_list() { return made_a_list(false); }
 
 const angle_set& scan_home() {
     if (!in_scan) home = present_angles();

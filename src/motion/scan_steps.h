@@ -34,6 +34,8 @@ bool has_scan_words(int last_word, const char* usage);
 
 // True when the line was typed at the prompt and has become a list, which will run it again.
 bool deferred_to_list();
+// The same for a scan that runs only as a list entry, and so becomes one in a command file too.
+bool deferred_to_own_list();
 
 // False when the engine fails, or is cut short.
 template <class Engine>
