@@ -588,6 +588,12 @@ TEST_F(State, TheRestOfALineThatNamesAFileRunsBeforeIt) {
             EXPECT_THAT(circles(), Near({0, 0, 0, 2}));
         }
     }
+    // A command file named behind a script is refused on the typed line, and the script replays.
+    home.write("c/mirvo/mrv_init.", "lm 1 -5 55\n");
+    const Result result = run("lm 1 0 90\nslot; ex nowhere\n");
+    EXPECT_THAT(result.out, HasSubstr("EXEC: No 'exec' allowed now"));
+    EXPECT_THAT(result.err, Not(HasSubstr("failed")));
+    EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
 }
 
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {
