@@ -1,4 +1,4 @@
-// `ex` and `ec`.
+// `ex` and `ec`, and the file or script that a line names to be read after it.
 #include "shell/files/command_files.h"
 
 #include <utility>
