@@ -75,7 +75,7 @@ void jscan() {
     if (!has_scan_words(8, "JSCAN: Arg.list = Starting HKL, Delta HKL, NPTS, MON, PCHAN\n\a"))
         return;
     const Words words = read_words();
-    if (!exec_on) return sc_one();
+    if (deferred_to_own_list()) return;
     const Spacing spacing = Spacing::with_tails();
     const int steps_below = npts / 2 + 2 * spacing.tails;
     const Vector start = plus(words.hkl, words.step, -steps_below);

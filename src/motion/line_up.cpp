@@ -15,6 +15,7 @@
 #include "shell/language/numbers.h"
 #include "shell/language/words.h"
 #include "shell/override.h"
+#include "shell/startup/state.h"
 
 namespace mirvo {
 namespace {
@@ -138,6 +139,12 @@ void lup() {
 }
 
 void pkup() {
+    // It runs only as a list entry, and a command file makes none of it: the reflections that it
+    // was to store must not be taken for refined by the lines behind it.
+    if (exec_file && !init_load && !exec_on) {
+        dprint(To::console, "PKUP: No 'pkup' cmd during EXEC\n\a");
+        return enter_error_state();
+    }
     if (!has_word(5) || args[2].front() != '-')
         return refuse("PKUP: Args = R#, -mname del, [ -mname2 del2, ... ] NPTS, MON\n\a");
     const int chosen = int_word(1);

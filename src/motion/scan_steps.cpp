@@ -20,6 +20,20 @@ constexpr int tail_spacing = 3;
 
 angle_set home{};
 
+// A command file runs its scans at once, and so does a replay, which only checks them: as a list,
+// a failed check would keep the rest of the line, the settings there, from being made.
+bool runs_at_once(bool in_command_file) {
+    if (!in_command_file && !init_load) return false;
+    sc_reset();
+    return true;
+}
+
+bool made_a_list(bool in_command_file) {
+    if (exec_on || runs_at_once(in_command_file)) return false;
+    sc_one();
+    return exec_on;
+}
+
 }  // namespace
 
 int Spacing::offset(int point) const {
@@ -37,22 +51,17 @@ bool has_scan_words(int last_word, const char* usage) {
     return has_word(last_word);
 }
 
-bool deferred_to_list() {
-    if (exec_on) return false;
-    if (exec_file) {
-        sc_reset();
-    } else {
-        sc_one();
-    }
-    return exec_on;
-}
+bool deferred_to_list() { return made_a_list(exec_file); }
+
+bool deferred_to_own_list() { return made_a_list(false); }
 
 void pass_scan() {
     if (!exec_file) pass_listed_scan();
 }
 
+// A replay runs every scan at once, and so asks nothing.
 void pass_listed_scan() {
-    if (!exec_on) pass_title_prompt();
+    if (!exec_on && !init_load) pass_title_prompt();
 }
 
 const angle_set& scan_home() {

@@ -34,6 +34,8 @@ bool has_scan_words(int last_word, const char* usage);
 
 // True when the line was typed at the prompt and has become a list, which will run it again.
 bool deferred_to_list();
+// The same for a scan that runs only as a list entry, and so becomes one in a command file too.
+bool deferred_to_own_list();
 // What such a scan would be asked when its list starts, taken without a change; for `jsc` and
 // `vlup` also in a command file, where they, too, become a list. A list makes no list of its scans.
 void pass_scan();

@@ -124,7 +124,7 @@ void vscan() {
 void vlup() {
     if (!has_scan_words(7, "VLUP: Arg. list = HKL, Var. Name, Delta, NPTS, MON\a\n")) return;
     const Plan plan = read_plan("VLUP", 5);
-    if (!exec_on) return sc_one();
+    if (deferred_to_own_list()) return;
     run_engine([&] { return scan_variable(plan); });
 }
 

@@ -245,6 +245,8 @@ TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
         {"", "minh th 1\nfpk th 0.1 100 11", "FPK: motor inhibit set"},
         {"", "jsc 9 0 0 0 0 0.01 3 100", "Not in diffraction plane\nScan Execution Aborted"},
         {"", "vlup 4 0 0 as 2 3 100", "VLUP: assign error"},
+        // It would have stored the reflections that the rest goes on with.
+        {"", "pkup 1 -th 0.04 5 1000", "PKUP: No 'pkup' cmd during EXEC\n\a"},
         // A scan that makes a list of its own after a failure does not start the file afresh.
         {"", "rsc 9 0 0 th 0.1 3 100\njsc 1 0 0 0.1 0 0 3 100", "Scan Execution Aborted"},
         // Nor does a command that is given up after a failure.
@@ -284,6 +286,20 @@ TEST_F(Scans, HoweverAScanEndsBadlyACommandFileOnlyChecksTheRest) {
     EXPECT_THAT(result.out, Not(HasSubstr("OR[3]")));
 }
 
+// Were they checked from the set that an earlier list left, TH would be within its limits.
+TEST_F(Scans, AFailedCommandFileChecksFromWhereTheMotorsWereLastSeen) {
+    home.write("commands", "lup 9 0.1 3 100\ndmot th 0.5\n");
+    const Result result = run("mv 0 0.9 0 0\nlm th -1 1\nex commands\n");
+    EXPECT_THAT(result.out, HasSubstr("LUP: M# = 8?\a\n\aTH   out of limits\n"));
+}
+
+// A move that was only checked in a failed file set the zone angles for nothing.
+TEST_F(Scans, AFailedCommandFileGivesTheZoneAnglesBackWhenItEnds) {
+    home.write("commands", "rsc 9 0 0 th 0.1 3 100\npl 30 40\n");
+    const Result result = run("ex commands\nci 20 10\n");
+    EXPECT_THAT(result.out, HasSubstr("   20.0000   10.0000    0.0000    0.0000\n"));
+}
+
 // A failure at the prompt is not a command file's: a scan typed behind it is checked and run.
 TEST_F(Scans, AScanTypedBehindAFailureRunsAsAList) {
     const std::string scan = "asc 0 0 0 0 0 0 0 0 3 100";
@@ -302,6 +318,32 @@ TEST_F(Scans, AScanTypedBehindAFailureRunsAsAList) {
     const Result result = run("ex commands\n" + scan + "\n");
     EXPECT_THAT(result.out, HasSubstr("Scan Execution Done"));
     EXPECT_THAT(records(), SizeIs(3));
+}
+
+// A command file is read from the line after the one that named it, so what fails on the rest of
+// that line was typed, and the file still drives.
+TEST_F(Scans, AFailureTypedBehindExIsNotTheFilesOwn) {
+    const std::string powder = "sample = powder\npreset_input = clock\n";
+    const struct {
+        std::string settings;
+        std::string before;
+        std::string failure;
+    } cases[] = {
+        {"", "", "lup 9 0.1 3 100"},
+        {"", "", "sc 1"},
+        {"", "", "pkup 1 -xyz 0.1 3 100"},
+        {"", "minh chi 1\n", "fpk chi 0.1 100 11"},
+        {powder, "", "pov 20 1 1 2 3 0.1 0 0 0"},
+        {"", "", "vlup 4 0 0 as 2 3 100"},
+    };
+    for (const auto& [settings, before, failure] : cases) {
+        SCOPED_TRACE(failure);
+        start_afresh();
+        home.write("sim.conf", settings);
+        home.write("commands", "mv 0 0 5 0\n");
+        run(before + "ex commands; " + failure + "\nminh chi 0\n");
+        EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+    }
 }
 
 // Typed at the prompt, they are no list, and the rest of the line is not theirs.

@@ -543,6 +543,61 @@ TEST_F(State, AStartUpScriptIsToldWhatItMayNotDoAndGoesOn) {
     EXPECT_THAT(run_with_input(home, "").err, HasSubstr("SLOTS: Not allowed in a start-up script"));
 }
 
+// Nothing moves in a replay, so a failure there keeps nothing behind it from being set.
+TEST_F(State, AFailureInTheInitialisationScriptKeepsNoSettingBack) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"lup 9 0.1 3 100\nlm 1 -5 55\n", "Line 1 of c:\\mirvo\\mrv_init.: lup failed"},
+        {"lup 9 0.1 3 100; lm 1 -5 55\n", "Line 1 of c:\\mirvo\\mrv_init.: lup failed"},
+        {"ti = 2\nex nowhere\nlm 1 -5 55\n", "Line 2 of c:\\mirvo\\mrv_init.: ex failed"},
+        {"lm 2 -1 1\nasc 10 5 0 0 0.1 0.05 0 0 3 1000; lm 1 -5 55\n",
+         "Line 2 of c:\\mirvo\\mrv_init.: asc failed"},
+        // Nor does a scan that runs only as a list entry, nor does it take a typed line for its
+        // heading.
+        {"vlup 4 0 0 as 2 3 100; lm 1 -5 55\n", "Line 1 of c:\\mirvo\\mrv_init.: vlup failed"},
+    };
+    for (const auto& [script, complaint] : cases) {
+        SCOPED_TRACE(script);
+        std::filesystem::remove_all(home.path("c"));
+        lay_down();
+        home.write("c/mirvo/mrv_init.", script);
+        const Result started = run("");
+        EXPECT_EQ(occurrences(started.err, complaint), 1);
+        EXPECT_THAT(started.out, HasSubstr("enq set to 0"));
+        EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
+        const Result replayed = run("lm 1 0 90\nslot\n");
+        EXPECT_EQ(occurrences(replayed.err, complaint), 2);
+        EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
+    }
+    // Nor does a failure of the command file whose place the script takes.
+    home.write("c/mirvo/mrv_init.", "lm 1 -5 55\n");
+    run_as_file("lm 1 0 90\nslot; lup 9 0.1 3 100\n");
+    EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
+}
+
+// A command that names a script leaves the rest of its line as it was: typed, or read from a file.
+TEST_F(State, TheRestOfALineThatNamesAFileRunsBeforeIt) {
+    lay_down();
+    for (const std::string names : {"slot", "rest c:\\mirvo\\mrv_vars.", "ec"}) {
+        for (const bool in_a_file : {false, true}) {
+            SCOPED_TRACE(names + (in_a_file ? " in a file" : ""));
+            std::filesystem::remove(home.path("sim.positions"));
+            const std::string line = names + "; mv 0 0 0 2\n";
+            if (in_a_file) home.write("commands", line);
+            const Result result =
+                run_with_input(home, no_questions + (in_a_file ? "ex commands\n" : line),
+                               {.settings = {"EDITOR=true"}});
+            EXPECT_EQ(result.status, 0) << result.err;
+            EXPECT_THAT(circles(), Near({0, 0, 0, 2}));
+        }
+    }
+    // A command file named behind a script is refused on the typed line, and the script replays.
+    home.write("c/mirvo/mrv_init.", "lm 1 -5 55\n");
+    const Result result = run("lm 1 0 90\nslot; ex nowhere\n");
+    EXPECT_THAT(result.out, HasSubstr("EXEC: No 'exec' allowed now"));
+    EXPECT_THAT(result.err, Not(HasSubstr("failed")));
+    EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
+}
+
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {
     for (const std::string name : {"mrv_vars.", "scans", "alias"}) {
         std::filesystem::remove_all(home.path("c"));

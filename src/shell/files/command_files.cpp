@@ -1,5 +1,7 @@
-// `ex` and `ec`.
+// `ex` and `ec`, and the file or script that a line names to be read after it.
 #include "shell/files/command_files.h"
+
+#include <utility>
 
 #include "shell/console/escapes.h"
 #include "shell/console/print.h"
@@ -21,27 +23,38 @@ constexpr const char* default_command_file = "c:\\mirvo\\.EXEC";
 constexpr int longest_chain = 100;
 int files_in_chain = 0;
 
-}  // namespace
+Line command_file;
+void (*named_file)() = nullptr;
 
-void begin_file_chain() { files_in_chain = 0; }
-
-void exec() {
-    if (exec_on || init_load || files_in_chain == longest_chain) {
-        dprint(To::console, "EXEC: No 'exec' allowed now\n");
-        return enter_error_state();
-    }
-    const Line name = has_word(1) ? args[1].c_str() : default_command_file;
-    dprint(To::console, "EXEC: Execute commands in file %s\n", name.c_str());
-    size_chk();
-    title_prompt();
+void begin_command_file() {
     exec_file = true;
-    if (!assign_io(name, in_dev)) {
-        dprint(To::console, "EXEC: Cannot find file %s\n", name.c_str());
+    if (!assign_io(command_file, in_dev)) {
+        dprint(To::console, "EXEC: Cannot find file %s\n", command_file.c_str());
         exec_file = false;
         return;
     }
     ++files_in_chain;
     save_cmd();
+}
+
+}  // namespace
+
+void begin_file_chain() { files_in_chain = 0; }
+
+void exec() {
+    // A file named before on the same line hands over to this one. A script named there is to be
+    // replayed, and a replay runs no file.
+    const bool replay_named = named_file != nullptr && named_file != begin_command_file;
+    if (!replay_named) begin_named_file();
+    if (exec_on || init_load || replay_named || files_in_chain == longest_chain) {
+        dprint(To::console, "EXEC: No 'exec' allowed now\n");
+        return enter_error_state();
+    }
+    command_file = has_word(1) ? args[1].c_str() : default_command_file;
+    dprint(To::console, "EXEC: Execute commands in file %s\n", command_file.c_str());
+    size_chk();
+    title_prompt();
+    read_from_next_line(begin_command_file);
 }
 
 void pass_exec() {
@@ -55,6 +68,12 @@ void ec() {
     }
     edit_file(init_file);
     slots();
+}
+
+void read_from_next_line(void (*begin)()) { named_file = begin; }
+
+void begin_named_file() {
+    if (void (*const begin)() = std::exchange(named_file, nullptr)) begin();
 }
 
 }  // namespace mirvo

@@ -3,7 +3,7 @@
 
 namespace mirvo {
 
-// `ex`: puts standard input on a command file.
+// `ex`: has a command file read from the next line on.
 void exec();
 // The title and heading that it would ask for, taken without a change.
 void pass_exec();
@@ -12,5 +12,12 @@ void pass_exec();
 void begin_file_chain();
 // Edits the initialisation script and replays it.
 void ec();
+
+// A file or script that a command names is read from the line after the command's own, so that the
+// rest of that line runs as it was meant to, typed or read. `begin` starts the reading then.
+void read_from_next_line(void (*begin)());
+// Begins what was named, if anything. The interpreter calls it before it takes a line, and so does
+// a command that names another file, which must know where the lines before it come from.
+void begin_named_file();
 
 }  // namespace mirvo

@@ -39,6 +39,11 @@ bool next_line() {
     cmd_ptr = 0;
     expansions = 0;
     if (exec_on) return list_step();
+    // An error state must not outlast the line it came from: the next one would only pretend.
+    stop_checking();
+    // The line that named a file is over: the file is read from here on, or a restart begins.
+    begin_named_file();
+    if (call_state != CallState::running) return false;
     const TextBuffer line = line_buf.buffer().first(Line::capacity);
     if (init_load || exec_file) {
         const ScriptLine read = read_input(line);
@@ -46,8 +51,6 @@ bool next_line() {
         line_left_out |= read == ScriptLine::too_long;
         return read == ScriptLine::whole;
     }
-    // An error state must not outlast the work it came from: the prompt would only pretend.
-    stop_checking();
     begin_file_chain();
     return edit_line(line, EditMode::new_line);
 }

@@ -4,6 +4,7 @@
 #include "geometry/position.h"
 #include "hardware/e500.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/data_file.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/stored_lists.h"
@@ -34,29 +35,40 @@ double zone_phi_saved = 0.0;
 double zone_chi_saved = 0.0;
 
 // The checks move nothing but the zone angles, which get back what they were when checking began.
-void set_checks(Pass pass, bool failed) {
+// `change` sets the pass or the command file's failure.
+template <class Change>
+void change_checks(Change change) {
     const bool was_checking = only_checking();
     if (!was_checking) {
         zone_phi_saved = zone_phi;
         zone_chi_saved = zone_chi;
     }
-    check_mode = pass;
-    file_failed = failed;
+    change();
     if (was_checking && !only_checking()) {
         zone_phi = zone_phi_saved;
         zone_chi = zone_chi_saved;
     }
 }
 
-void begin_checking(Pass pass) { set_checks(pass, file_failed); }
+void set_pass(Pass pass) {
+    change_checks([pass] { check_mode = pass; });
+}
 
 // What is checked after a failure starts where the motors were last seen.
-void fail_checks(Pass pass, bool failed) {
+template <class Change>
+void fail_checks(Change change) {
     if (!only_checking()) check_ang = last_positions;
-    set_checks(pass, failed);
+    change_checks(change);
 }
 
 bool reading_command_file() { return exec_file && !init_load; }
+
+// A replay's own output may go nowhere.
+void report_replay_failure() {
+    const InputPlace place = input_place();
+    eprint("\n\aLine %d of %s: %s failed, and the replay goes on\n", place.line,
+           place.source.c_str(), args[0].c_str());
+}
 
 void rewind_list() {
     exec_index = commands_finished = 0;
@@ -72,7 +84,7 @@ void sc_start() {
     look(check_ang);
     sc_reset();
     list_held = exec_on = true;
-    begin_checking(file_failed ? Pass::error : Pass::checking);
+    set_pass(file_failed ? Pass::error : Pass::checking);
     title_prompt();
 }
 
@@ -94,7 +106,11 @@ bool only_checking() { return check_mode != Pass::execution || file_failed; }
 
 void enter_error_state() {
     if (!exec_on && reading_command_file()) return fail_command_file();
-    fail_checks(Pass::error, file_failed);
+    if (init_load && check_mode != Pass::error) report_replay_failure();
+    // Nothing moves in a replay anyway, so a failure there must not keep the settings behind it
+    // from being made. A list that the replay made still has its own error state.
+    if (!exec_on && init_load) return;
+    fail_checks([] { check_mode = Pass::error; });
 }
 
 void fail_list() {
@@ -103,15 +119,18 @@ void fail_list() {
 
 void fail_list_or_file() {
     if (exec_on) return enter_error_state();
+    if (init_load) return report_replay_failure();
     fail_command_file();
 }
 
 void fail_command_file() {
     if (!reading_command_file() || file_failed) return;
-    fail_checks(check_mode, true);
+    fail_checks([] { file_failed = true; });
 }
 
-void end_command_file() { set_checks(check_mode, false); }
+void end_command_file() {
+    change_checks([] { file_failed = false; });
+}
 
 void refuse(const char* format, ...) {
     std::va_list values;
@@ -121,7 +140,7 @@ void refuse(const char* format, ...) {
     fail_list();
 }
 
-void stop_checking() { set_checks(Pass::execution, file_failed); }
+void stop_checking() { set_pass(Pass::execution); }
 
 void sc_cmd() {
     if (init_load) return;
@@ -148,7 +167,7 @@ void pass_sc() {
 void co() {
     if (!list_held || exec_on) return dprint(To::console, "CO: No command list to execute.\n");
     exec_on = true;
-    if (check_saved != Pass::execution) begin_checking(check_saved);
+    if (check_saved != Pass::execution) set_pass(check_saved);
 }
 
 void sc_one() {

@@ -19,8 +19,9 @@ inline bool list_held = false;
 // checks and error state, and in a command file after one of its scans failed.
 bool only_checking();
 
-// The error state of the list that runs; without one, of the command file that is being read, or
-// else of the rest of the typed line or start-up script.
+// The error state of the list that runs; without one, the failure of the command file that is
+// being read, or else the error state of the rest of the typed line. A start-up replay has none: it
+// says on the error stream where it failed, and makes the settings behind it.
 void enter_error_state();
 // The error state, if a list is running.
 void fail_list();
@@ -35,7 +36,8 @@ void fail_command_file();
 void end_command_file();
 // Prints why a command is not carried out, and fails a list that is running.
 [[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...);
-// Back to real work, with the zone angles from before the checks.
+// Ends the checks of a list or of a typed line. A command file that has failed is still only
+// checked; once nothing is, the zone angles are those from before the checks.
 void stop_checking();
 
 void sc_cmd();

@@ -16,6 +16,7 @@
 #include "shell/console/divert.h"
 #include "shell/console/print.h"
 #include "shell/console/standard_streams.h"
+#include "shell/files/command_files.h"
 #include "shell/files/data_file.h"
 #include "shell/files/file_commands.h"
 #include "shell/files/file_names.h"
@@ -187,6 +188,39 @@ void main_loop() {
     }
 }
 
+// What `rest` has named, for when its line is over: the settings are saved by then.
+Name restart_script;
+bool restart_shown = false;
+
+void begin_restart() {
+    vars_file = restart_script;
+    if (!restart_shown) in_dev = null_device;
+    restarting = init_load = true;
+    exec_file = false;
+    run_save = run_number;
+    end_call();
+}
+
+bool can_replay_init_file() {
+    if (platform::can_read(init_file)) return true;
+    dprint(To::console, "SLOTS: cannot open file %s\n", init_file.c_str());
+    return false;
+}
+
+void begin_slot_replay() {
+    // The rest of the line may have taken the script away.
+    if (!can_replay_init_file()) return;
+    // The script takes the place of the command file, as another file of `ex` would. That file is
+    // over, and what failed in it cannot keep the script from making its settings.
+    if (exec_file) {
+        eprint("\n\aSLOTS: The rest of the command file is not run\n");
+        end_command_file();
+    }
+    forget_replaced_labels();
+    assign_io(init_file, in_dev);
+    init_load = true;
+}
+
 }  // namespace
 
 int run_program(std::span<char* const> words) {
@@ -221,36 +255,28 @@ bool refused_in_list(const char* name) {
 }
 
 void restart() {
+    begin_named_file();
     if (!has_word(1)) return dprint(To::console, "\aRESTART: Arg[1] = `VARS' filename\n");
     if (refused_in_list("RESTART")) return;
     // In a start-up script, saving would write half-loaded settings over the whole ones.
-    if (!started) return eprint("\n\aRESTART: Not allowed in a start-up script\n");
+    if (!started || restarting) return eprint("\n\aRESTART: Not allowed in a start-up script\n");
     if (!name_fits(args[1], vars_file)) return;
     save_cmd();
     const Name script = args[1];
     if (!platform::can_read(script)) {
         return dprint(To::console, "RESTART: cannot open file %s\n", script.c_str());
     }
-    vars_file = script;
-    if (!has_word(2)) in_dev = null_device;
-    restarting = init_load = true;
-    exec_file = false;
-    run_save = run_number;
-    end_call();
+    restart_script = script;
+    restart_shown = has_word(2);
+    read_from_next_line(begin_restart);
 }
 
 void slots() {
+    begin_named_file();
     if (refused_in_list("SLOTS")) return;
     // A script that replayed itself would never end.
     if (init_load) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
-    if (!platform::can_read(init_file)) {
-        return dprint(To::console, "SLOTS: cannot open file %s\n", init_file.c_str());
-    }
-    // The script takes the place of the command file, as another file of `ex` would.
-    if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
-    forget_replaced_labels();
-    assign_io(init_file, in_dev);
-    init_load = true;
+    if (can_replay_init_file()) read_from_next_line(begin_slot_replay);
 }
 
 }  // namespace mirvo
