@@ -215,6 +215,36 @@ TEST_F(State, AColumnBackInUseAfterANewStartHasALabelOfItsOwn) {
     }
 }
 
+// The listings of the scalers and the motors, and the heading of a count.
+std::string tables_shown(const std::string& out) {
+    const std::size_t from = out.find("SCALER PARAMETERS");
+    const std::size_t heading = out.find("CT:\n", from) + 4;
+    return out.substr(from, out.find('\n', heading) - from);
+}
+
+// A column out of use keeps all that it was given through a new start, and is the same when it is
+// in use again.
+TEST_F(State, AColumnOutOfUseComesBackWhole) {
+    const std::string shown = "spar\niparm\nmpar\nct 1\n";
+    // Set, and saved; then typed after a new start.
+    const std::pair<std::string, std::string> cases[] = {
+        {"nscl = 2", "nscl = 4"},
+        {"mset 8 mot8 20 3 0.8 208 0.5 1000 100 250 200 0 4\nnmot = 7", "nmot = 8"},
+        {"nscl = 6\nsset 6 foo 6 2 i 1 i 1\nform h foo\nnscl = 4", "nscl = 6"},
+        {"nscl = 6\ni2set 6 foo 16 2 i 1 i 1\nifor cts.b1 foo\nnscl = 4", "nscl = 6\niflag = 1"},
+        {"nmot = 4\nform h k l tim cts tth\nnmot = 6", "nmot = 8"},
+    };
+    for (const auto& [lines, later] : cases) {
+        start_afresh();
+        lay_down();
+        const std::string in_one_run = tables_shown(run(lines + '\n' + later + '\n' + shown).out);
+        start_afresh();
+        lay_down();
+        run(lines + '\n');
+        EXPECT_EQ(tables_shown(run(later + '\n' + shown).out), in_one_run) << lines;
+    }
+}
+
 // A saved state written before these labels were refused loads every other setting of their lines.
 TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     const std::pair<std::string, std::string> cases[] = {

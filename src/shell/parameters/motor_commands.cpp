@@ -10,6 +10,7 @@
 #include "shell/language/words.h"
 #include "shell/override.h"
 #include "shell/parameters/columns.h"
+#include "shell/startup/state.h"
 
 namespace mirvo {
 namespace {
@@ -74,9 +75,13 @@ void mset() {
     mot_slot[m] = slot;
     mot_chan[m] = channel;
     for (std::size_t i = 0; i < settings.size(); ++i) settings[i].store(m, values[i]);
-    // The other motors may still be due for their normal speeds.
-    const Override still_due(restore_spd, restore_spd);
-    set_speed(m, mot_acc[m], mot_spd[m]);
+    // A replay leaves alone the controller of a motor out of use, which may not be there: `nmot`
+    // has its speeds sent before it moves. The other motors may still be due for their normal
+    // speeds.
+    if (is_motor(m) || !init_load) {
+        const Override still_due(restore_spd, restore_spd);
+        set_speed(m, mot_acc[m], mot_spd[m]);
+    }
     dprint(To::console, "MSET: OK\n");
 }
 

@@ -13,8 +13,6 @@
 namespace mirvo {
 namespace {
 
-constexpr int channels_per_module = 4;
-
 constexpr scaler_set::Column<Label> channel_labels = {"MON", "TIM", "CTS", "CH4",  "CH5",  "CH6",
                                                       "CH7", "CH8", "CH9", "CH10", "CH11", "CH12"};
 
