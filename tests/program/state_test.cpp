@@ -245,6 +245,47 @@ TEST_F(State, AColumnOutOfUseComesBackWhole) {
     }
 }
 
+// What a saved state holds reads whole. A line that does not is refused, and the error stream says
+// which.
+TEST_F(State, ASavedLineIsReadWholeOrRefused) {
+    const std::string motor = " 0.600000 206 0.500000 1000 100 250 200 1 4";
+    struct Case {
+        std::string instead_of;  // the beginning of the line that it takes the place of
+        std::string line;
+        std::string kept;  // what the saved state then holds
+        const char* said = "refused, and what it would set stays as it was";
+    };
+    const Case cases[] = {
+        {"mset 6 ", "mset 6 mot6 8 1x" + motor, "mset 6 mot6 8 6 "},
+        {"mset 1 ", "mset 1.9 mot6 8 6" + motor, "mset 1 TTH 8 1 "},
+        {"sset 3 ", "sset 3 CTS 6 1x i 1 i 1 9", "sset 3 CTS 6 3 m 1 m 1 9"},
+        {"lm 1 ", "lm 1 0 9x", "lm 1 0.000000 0.000000"},
+        {"mset 6 ", "mset 6 foo 8 9" + motor, "mset 6 mot6 8 6 "},
+        {"mset 6 ", "mset 6 foo 8 6 0.600000 70000 0.500000 1000 100 250 200 1 4",
+         "mset 6 mot6 8 6 "},
+        {"nmot = ", "nmot = 20", "nmot = 8"},
+        {"lm 17 ", "lm 18 0 0", "lm 17 0.000000 0.000000"},
+        {"intg ", "intg 17 -1 1 4 0", "intg 3 -1.000000 1.000000 4.000000 0"},
+        {"lm 17 ", "hset 11 3", "lm 17 0.000000 0.000000"},
+        {"lm 17 ", "nosuch 1", "lm 17 0.000000 0.000000", "not understood, and is left out"},
+    };
+    for (const auto& [instead_of, line, kept, said] : cases) {
+        start_afresh();
+        lay_down();
+        std::vector<std::string> lines = lines_of(home.read(state_file));
+        const auto place = std::ranges::find_if(
+            lines, [&](const std::string& old) { return old.starts_with(instead_of); });
+        *place = line;
+        std::string state;
+        for (const std::string& kept_line : lines) state += kept_line + '\n';
+        home.write(state_file, state);
+        const std::string number = std::to_string(place - lines.begin() + 1);
+        EXPECT_THAT(run("").err, HasSubstr("Line " + number + " of c:\\mirvo\\mrv_vars. is " +
+                                           said + ": " + line + '\n'));
+        EXPECT_THAT(home.read(state_file), HasSubstr('\n' + kept)) << line;
+    }
+}
+
 // A saved state written before these labels were refused loads every other setting of their lines.
 TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     const std::pair<std::string, std::string> cases[] = {

@@ -11,6 +11,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -225,9 +226,15 @@ void hpar_cmd() {
 }
 
 void hset() {
-    if (!has_word(2)) return dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
+    if (!has_word(2)) {
+        dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
+        return report_in_replay(Refusal::refused);
+    }
     const int i = is_digit(args[1].front()) ? int_word(1) - 1 : place_of(hkl_label, args[1]);
-    if (i < 0 || i >= hkl_quantities) return dprint(To::console, "HSET: Bad num = %d\n", i);
+    if (i < 0 || i >= hkl_quantities) {
+        dprint(To::console, "HSET: Bad num = %d\n", i);
+        return report_in_replay(Refusal::refused);
+    }
     hkl_dec[i] = int_word(2);
     dprint(To::console, "HSET OK\n");
 }

@@ -10,6 +10,7 @@
 #include "shell/language/words.h"
 #include "shell/override.h"
 #include "shell/parameters/columns.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -102,8 +103,10 @@ void minhib() {
 
 void lm() {
     const int row = mot_index(args[1]);
-    if (has_word(1) && row == no_value)
-        return dprint(To::console, "LM: Motor number error=%d\a\n", row);
+    if (has_word(1) && row == no_value) {
+        dprint(To::console, "LM: Motor number error=%d\a\n", row);
+        return report_in_replay(Refusal::refused);
+    }
     dprint(To::console, "MOTOR    LOW      HIGH\n-----  -------  -------\n");
     if (!has_word(1)) {
         for (int m = 0; m < nmot; ++m) print_limits(m);

@@ -220,6 +220,20 @@ bool refused_in_list(const char* name) {
     return exec_on;
 }
 
+void report_in_replay(Refusal refusal) {
+    if (!init_load) return;
+    const InputPlace place = input_place();
+    const std::string_view line = line_from_command();
+    const Line command = line.substr(0, line.find(';'));
+    if (refusal == Refusal::refused) {
+        eprint("\n\aLine %d of %s is refused, and what it would set stays as it was: %s\n",
+               place.line, place.source.c_str(), command.c_str());
+    } else {
+        eprint("\n\aLine %d of %s is not understood, and is left out: %s\n", place.line,
+               place.source.c_str(), command.c_str());
+    }
+}
+
 void restart() {
     if (!has_word(1)) return dprint(To::console, "\aRESTART: Arg[1] = `VARS' filename\n");
     if (refused_in_list("RESTART")) return;
