@@ -62,15 +62,15 @@ void mset() {
             "\aMSET: Args = M#, LABEL, SLOT, CHAN, ACC, SPD, BACC, BSPD, BSTEPS, CORR, PPD, INH\n"
             "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
     }
-    // The geometry knows the first five motors by their rows.
-    const std::optional<Label> label =
-        m > MCR ? column_label("MSET", all_motor_columns(), m, args[2]) : mot_label[m];
-    if (!label) return;
     // Every word is read before any is stored: a refused one must leave the whole row as it was,
     // or the motor could be driven through another motor's channel.
     std::array<double, settings.size()> values{};
     for (std::size_t i = 0; i < settings.size(); ++i)
         values[i] = settings[i].read(first_setting_word + static_cast<int>(i));
+    // The geometry knows the first five motors by their rows.
+    const std::optional<Label> label =
+        m > MCR ? column_label("MSET", all_motor_columns(), m, args[2]) : mot_label[m];
+    if (!label) return;
     modified = true;
     mot_label[m] = *label;
     mot_slot[m] = slot;

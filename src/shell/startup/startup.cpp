@@ -70,12 +70,11 @@ void trace_table_sizes() {
 
 // Returns whether the script was there and ran up to an `end`.
 bool replay(const Name& script) {
-    forget_replaced_labels();
+    const ReplayedLabels labels;
     assign_io(script, in_dev);
     const bool ended = interp();
     if (exec_on) drop_list();
     stop_checking();
-    forget_replaced_labels();
     return ended;
 }
 
@@ -170,7 +169,6 @@ void give_console_back() {
     // The rest of a script's last line ends with it, or it could start that script for ever.
     more_cmds = false;
     assign_io(in_dev, in_dev);
-    if (init_load) forget_replaced_labels();
     init_load = exec_file = false;
     drop_list();
     end_command_file();
@@ -178,6 +176,9 @@ void give_console_back() {
 
 void main_loop() {
     while (!leave) {
+        // A `slot` replay begins and ends within one call of the interpreter, which holds its
+        // labels.
+        const ReplayedLabels labels;
         interp();
         if (restarting) {
             load_settings(false);
@@ -262,7 +263,6 @@ void slots() {
     }
     // The script takes the place of the command file, as another file of `ex` would.
     if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
-    forget_replaced_labels();
     assign_io(init_file, in_dev);
     init_load = true;
 }
