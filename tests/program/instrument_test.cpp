@@ -129,8 +129,16 @@ TEST_F(Instrument, AMissingModuleLeavesAWorkingPrompt) {
 // motor is in use again, its controller gets its speeds before it moves.
 TEST_F(Instrument, AMotorOutOfUseIsLeftAloneUntilItIsInUseAgain) {
     run("mset 9 slit 20 1 0.6 206 0.5 1000 100 250 200 0 4\n");
+    const std::string saved = home.read("c/mirvo/mrv_vars.");
+    // Whole, or cut short behind the lists of columns, which name the motors out of use too.
+    const std::size_t lists = saved.find('\n', saved.rfind("\niformat ") + 1);
+    const std::size_t cut = saved.find('\n', saved.find('\n', lists + 1) + 1) + 1;
     simulate("empty = 20\n");
-    EXPECT_THAT(run("").err, Not(HasSubstr("slot 20")));
+    for (const std::string& state : {saved, saved.substr(0, cut)}) {
+        home.write("c/mirvo/mrv_vars.", state);
+        EXPECT_THAT(run_with_input(home, "").err, Not(HasSubstr("slot 20"))) << state;
+    }
+    home.write("c/mirvo/mrv_vars.", saved);
     simulate();
     run("mpar\nnmot = 9\nmot slit 1\n");
     const std::vector<Cycle> cycles = home.cycles();

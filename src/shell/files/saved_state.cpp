@@ -142,8 +142,8 @@ void add_flag_lines(Script& script, const Draft& all) {
     script.add_line(line);
 }
 
-// The lists name every column, in use or not, and so all are in use while they are read. The
-// numbers in use come back with the other variables.
+// The lists name every column, in use or not, and so all are in use while they are read, and only
+// then: a start looks for the motors in use on the crate.
 void save_columns(Script& script) {
     script.add_integer("nmot", MAX_MOTORS);
     script.add_integer("nscl", max_channels);
@@ -158,6 +158,8 @@ void save_columns(Script& script) {
         save_flags("iformat ", {hkl_columns(), first, sweep, last, all_motor_columns()});
     // `ifor` heeds only the counters, so the other names give way when there are too many.
     add_flag_lines(script, fits_a_line(all) ? all : save_flags("iformat ", {first, sweep, last}));
+    script.add_integer("nmot", nmot);
+    script.add_integer("nscl", nscl);
 }
 
 void save_strings(Script& script) {
