@@ -125,6 +125,35 @@ TEST_F(Instrument, AMissingModuleLeavesAWorkingPrompt) {
     EXPECT_THAT(home.read("c/mirvo/mrv_vars."), HasSubstr("mset 4 CHI 8 4 0.100000 30000"));
 }
 
+// A start leaves alone the controller of a motor out of use, whose module may be gone. When the
+// motor is in use again, its controller gets its speeds before it moves.
+TEST_F(Instrument, AMotorOutOfUseIsLeftAloneUntilItIsInUseAgain) {
+    run("mset 9 slit 20 1 0.6 206 0.5 1000 100 250 200 0 4\n");
+    const std::string saved = home.read("c/mirvo/mrv_vars.");
+    // Whole, or cut short behind the lists of columns, which name the motors out of use too.
+    const std::size_t lists = saved.find('\n', saved.rfind("\niformat ") + 1);
+    const std::size_t cut = saved.find('\n', saved.find('\n', lists + 1) + 1) + 1;
+    simulate("empty = 20\n");
+    for (const std::string& state : {saved, saved.substr(0, cut)}) {
+        home.write("c/mirvo/mrv_vars.", state);
+        EXPECT_THAT(run_with_input(home, "").err, Not(HasSubstr("slot 20"))) << state;
+    }
+    home.write("c/mirvo/mrv_vars.", saved);
+    simulate();
+    run("mpar\nnmot = 9\nmot slit 1\n");
+    const std::vector<Cycle> cycles = home.cycles();
+    const auto first = [&cycles](int a, int f) {
+        return std::ranges::find_if(cycles, [=](const Cycle& cycle) {
+            return cycle.n == 20 && cycle.a == a && cycle.f == f;
+        });
+    };
+    const auto speed = first(8, 17);
+    const auto steps = first(0, 16);
+    ASSERT_NE(steps, cycles.end());
+    ASSERT_LT(speed, steps);
+    EXPECT_EQ(speed->data, 60 << 16 | 206);
+}
+
 TEST_F(Instrument, AGivenSpeedLastsForOneMove) {
     run("mot 1 1 200\nlm 1 0 10\nmot 1 50 300\nmot 1 2\n");
     std::vector<long> rates_at_start;

@@ -266,20 +266,24 @@ TEST_F(Shell, CommandsAndAssignments) {
     });
 }
 
-TEST_F(Shell, AMalformedValueIsStoredOnlyFromAStartUpScript) {
+TEST_F(Shell, AMalformedValueIsNeverStored) {
     expect_exchanges({
         {"<wv = 1.5x\nwv =", "INTERRUPT\a\nwv = 4.075280\n", "wv set"},
         {"<ti = 2+\nti =", "INTERRUPT\a\nti = 100000.000000\n", "ti set"},
         {"<nfpk = 9 * 2x\nnfpk =", "INTERRUPT\a\nnfpk = 7\n", "nfpk set"},
     });
-    // The script replays what was once accepted.
+    // Nor from a script that is replayed, which names the lines that it refuses.
     lay_down();
     home.write("c/mirvo/mrv_init.",
                "ti = 12x\nmset 7 slit 20 3 0.3x 900 0.5 100 -50 25 -777 0 2x\nend\n");
     const Result replayed = run("ti =\nmpar\n");
-    EXPECT_THAT(replayed.out, HasSubstr("ti = 12.000000\n"));
+    EXPECT_THAT(replayed.out, HasSubstr("ti = 100000.000000\n"));
     EXPECT_THAT(replayed.out,
-                HasSubstr("7  slit 20  3  0.3   900   0.5   100    -50   25   -777  NO   2"));
+                HasSubstr("7  mot7  8  7  0.7   207   0.5  1000    100  250    200  YES  4"));
+    for (const char* line : {"1", "2"}) {
+        EXPECT_THAT(replayed.err,
+                    HasSubstr(std::string("Line ") + line + " of c:\\mirvo\\mrv_init. is refused"));
+    }
 }
 
 // The abort routine's report begins on the line of the message, as after "FORMAT?".

@@ -114,9 +114,13 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
         // A motor's word REL names the limits of TTH - TH.
         {"mset 6 REL" + motor, "MSET: \"REL\" cannot be a label"},
         {"mset 6 rel" + motor + "\nlm rel -5 5\nlm", "  REL    -5.00     5.00"},
+        // A motor's word that begins with a digit is its number.
+        {"mset 6 5" + motor, "MSET: \"5\" cannot be a label"},
         {"sset 4 tth" + scaler, "SSET: tth is the label of another column"},
         {"sset 4 MON.B1" + scaler + "\nsset 4 mc01" + scaler, "SSET: mc01 is the label"},
         {"i1set 4 CTS.I" + scaler, "I1SET: CTS.I is the label of another column"},
+        // A bin shows in the heading of an integration too.
+        {"i1set 3 MC01" + scaler, "I1SET: MC01 is the label of another column"},
         // The lists do not name the counters of each other's blocks.
         {"i1set 4 CTS" + scaler + "\nsset 4 MON.B1" + scaler + "\nspar", "4 MON.B1", "label"},
         // A saved list begins with its command word, which counts as a name too.
@@ -215,9 +219,86 @@ TEST_F(State, AColumnBackInUseAfterANewStartHasALabelOfItsOwn) {
     }
 }
 
-// A saved state written before these labels were refused loads every other setting of their lines.
-TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
+// The listings of the scalers and the motors, and the heading of a count.
+std::string tables_shown(const std::string& out) {
+    const std::size_t from = out.find("SCALER PARAMETERS");
+    const std::size_t heading = out.find("CT:\n", from) + 4;
+    return out.substr(from, out.find('\n', heading) - from);
+}
+
+// A column out of use keeps all that it was given through a new start, and is the same when it is
+// in use again.
+TEST_F(State, AColumnOutOfUseComesBackWhole) {
+    const std::string shown = "spar\niparm\nmpar\nct 1\n";
+    // Set, and saved; then typed after a new start.
     const std::pair<std::string, std::string> cases[] = {
+        {"nscl = 2", "nscl = 4"},
+        {"mset 8 mot8 20 3 0.8 208 0.5 1000 100 250 200 0 4\nnmot = 7", "nmot = 8"},
+        {"nscl = 6\nsset 6 foo 6 2 i 1 i 1\nform h foo\nnscl = 4", "nscl = 6"},
+        {"nscl = 6\ni2set 6 foo 16 2 i 1 i 1\nifor cts.b1 foo\nnscl = 4", "nscl = 6\niflag = 1"},
+        {"nmot = 4\nform h k l tim cts tth\nnmot = 6", "nmot = 8"},
+    };
+    for (const auto& [lines, later] : cases) {
+        start_afresh();
+        lay_down();
+        const std::string in_one_run = tables_shown(run(lines + '\n' + later + '\n' + shown).out);
+        start_afresh();
+        lay_down();
+        run(lines + '\n');
+        EXPECT_EQ(tables_shown(run(later + '\n' + shown).out), in_one_run) << lines;
+    }
+}
+
+// What a saved state holds reads whole. A line that does not is refused, and the error stream says
+// which.
+TEST_F(State, ASavedLineIsReadWholeOrRefused) {
+    const std::string motor = " 0.600000 206 0.500000 1000 100 250 200 1 4";
+    struct Case {
+        std::string instead_of;  // the beginning of the line that it takes the place of
+        std::string line;
+        std::string kept;  // what the saved state then holds
+        const char* said = "refused, and what it would set stays as it was";
+    };
+    const Case cases[] = {
+        {"mset 6 ", "mset 6 mot6 8 1x" + motor, "mset 6 mot6 8 6 "},
+        {"mset 1 ", "mset 1.9 mot6 8 6" + motor, "mset 1 TTH 8 1 "},
+        {"sset 3 ", "sset 3 CTS 6 1x i 1 i 1 9", "sset 3 CTS 6 3 m 1 m 1 9"},
+        {"lm 1 ", "lm 1 0 9x", "lm 1 0.000000 0.000000"},
+        {"mset 6 ", "mset 6 foo 8 9" + motor, "mset 6 mot6 8 6 "},
+        {"mset 6 ", "mset 6 foo 8 6 0.600000 70000 0.500000 1000 100 250 200 1 4",
+         "mset 6 mot6 8 6 "},
+        {"nmot = ", "nmot = 20", "nmot = 8"},
+        {"lm 17 ", "lm 18 0 0", "lm 17 0.000000 0.000000"},
+        {"intg ", "intg 17 -1 1 4 0", "intg 3 -1.000000 1.000000 4.000000 0"},
+        {"lm 17 ", "hset 11 3", "lm 17 0.000000 0.000000"},
+        {"lm 17 ", "nosuch 1", "lm 17 0.000000 0.000000", "not understood, and is left out"},
+    };
+    for (const auto& [instead_of, line, kept, said] : cases) {
+        start_afresh();
+        lay_down();
+        std::vector<std::string> lines = lines_of(home.read(state_file));
+        const auto place = std::ranges::find_if(
+            lines, [&](const std::string& old) { return old.starts_with(instead_of); });
+        *place = line;
+        std::string state;
+        for (const std::string& kept_line : lines) state += kept_line + '\n';
+        home.write(state_file, state);
+        const std::string number = std::to_string(place - lines.begin() + 1);
+        EXPECT_THAT(run("").err, HasSubstr("Line " + number + " of c:\\mirvo\\mrv_vars. is " +
+                                           said + ": " + line + '\n'));
+        EXPECT_THAT(home.read(state_file), HasSubstr('\n' + kept)) << line;
+    }
+}
+
+// A saved state written before these labels were refused loads every other setting of their lines,
+// and leaves one label to a column.
+TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
+    struct Case {
+        std::string lines;   // put at the end of an older saved state
+        std::string loaded;  // what the saved state holds once it has loaded
+        int named = 1;       // the one of those lines that the error stream names
+    };
+    const Case cases[] = {
         {"mset 6 = 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
         {"sset 4 format 18 2 d 1 * 2 5", "sset 4 CH4 18 2 d 1 * 2 5"},
@@ -227,19 +308,37 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         {"i2set 1 = 17 4 m 1 d 7 8", "i2set 1 MON.B2 17 4 m 1 d 7 8"},
         {"mset 6 REL 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
+        {"mset 6 5 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
+         "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
+        {"i1sset 3 MC01 16 3 i 1 i 1 9", "i1sset 3 CTS.B1 16 3 i 1 i 1 9"},
+        // Of two columns with one label, the later gives way.
+        {"sset 5 foo 6 1 i 1 i 1 9\nsset 6 foo 6 2 i 1 i 1 9", "sset 6 CH6 6 2 i 1 i 1 9", 2},
+        // Also to a motor out of use that was left out, for it had its first label.
+        {"i1sset 1 mot12 16 1 i 1 i 1 9\niformat H CTS.B1 mot12", "i1sset 1 MON.B1 16 1 i 1 i 1 9"},
+        // Its first label may be another's, which gives way in turn.
+        {"i1sset 1 CTS.B1 16 1 i 1 i 1 9\ni1sset 3 MC01 16 3 i 1 i 1 9",
+         "i1sset 1 MON.B1 16 1 i 1 i 1 9", 2},
     };
-    for (const auto& [line, loaded] : cases) {
+    for (const auto& [lines, loaded, named] : cases) {
         start_afresh();
         lay_down();
-        std::string state = home.read(state_file);
-        state.erase(state.rfind("end\n"));
-        const auto number = std::ranges::count(state, '\n') + 1;
-        home.write(state_file, state + line + "\nend\n");
+        // As older builds wrote it, with no line for a motor out of use.
+        std::string state;
+        for (const std::string& line : lines_of(home.read(state_file))) {
+            const bool out_of_use = line.starts_with("mset ") && std::stoi(line.substr(5)) > 8;
+            if (line != "end" && !out_of_use) state += line + '\n';
+        }
+        const auto number = std::ranges::count(state, '\n') + named;
+        home.write(state_file, state + lines + "\nend\n");
         const Result result = run("");
         EXPECT_THAT(result.err,
                     HasSubstr("Line " + std::to_string(number) + " of c:\\mirvo\\mrv_vars.: \""))
-            << line;
-        EXPECT_THAT(home.read(state_file), HasSubstr(loaded + '\n')) << line;
+            << lines;
+        const std::string saved = home.read(state_file);
+        EXPECT_THAT(saved, HasSubstr(loaded + '\n')) << lines;
+        // It has loaded for good: saving again changes nothing.
+        run("");
+        EXPECT_EQ(home.read(state_file), saved) << lines;
     }
 }
 
@@ -261,6 +360,8 @@ TEST_F(State, AColumnWhoseOlderLabelIsReplacedIsPrintedAsBefore) {
          "iformat H K L CTS.I TTH TH PHI CHI \n"},
         {"mset 6 REL 8 6 0.600000 206 0.500000 1000 100 250 200 1 4", "format H K L REL TTH",
          "format H K L TTH mot6 \n"},
+        // There its first label names no column.
+        {"i1sset 3 MC01 16 3 i 1 i 1 9", "iformat H CTS.B1", "iformat H K L TTH TH PHI CHI \n"},
     };
     for (const Case& c : cases) {
         start_afresh();
@@ -305,6 +406,7 @@ TEST_F(State, AReplacedLabelNamesNothingOutsideItsOwnFile) {
         // The initialisation script replaces one of its own, which names the column there.
         {older + "form h =\n", "v\n", "format H mot6 \n"},
         {older + "form h =\n", "slot\nform h k =\n", "format H K \n"},
+        {older, "form h =\n", "format H \n"},
     };
     for (const auto& [init, typed, saved] : cases) {
         start_afresh();

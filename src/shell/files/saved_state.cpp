@@ -52,14 +52,11 @@ public:
 // What a number will be when it has been written with six decimals and read again.
 double as_saved(double value) { return leading_real(NumberText::format("%f", value)); }
 
-// A column out of use is saved too while its label is not the one that a new start gives it: the
-// label is the operator's, no other column may take it, and the column may come back into use.
-bool kept_out_of_use(const Label& label, const Label& first) { return label != first; }
-
+// Every motor and every channel is saved, in use or not: it may come back into use, and its label
+// is one that no other column may take.
 void save_motors(Script& script) {
     trace(1, "Save motor structs, ");
     for (int m = 0; m < MAX_MOTORS; ++m) {
-        if (m >= nmot && !kept_out_of_use(mot_label[m], initial_mot_label[m])) continue;
         script.add_numbers(Draft::format("mset %d %s %d %d %f %d %f %d %d %d %d %d %d", m + 1,
                                          mot_label[m].c_str(), mot_slot[m], mot_chan[m], mot_acc[m],
                                          mot_spd[m], mot_bacc[m], mot_bspd[m], mot_bsteps[m],
@@ -96,7 +93,9 @@ void save_bins(Script& script) {
 
 void save_scalers(Script& script, const scaler_set& block, const char* word) {
     for (int i = 0; i < max_channels; ++i) {
-        if (i >= nscl && !kept_out_of_use(block.label[i], initial_labels(block)[i])) continue;
+        // Wired beyond a module's four sub-addresses, a channel has the settings that a new start
+        // gives it, and a line that `sset` would refuse.
+        if (block.ch[i] > channels_per_module) continue;
         // This scale is also the variable `c_ti`, whose line comes later and has the last word.
         const bool is_variable = &block == &scl_mon && i == timer_channel;
         const double scale = is_variable ? as_saved(block.scale[i]) : block.scale[i];
@@ -143,17 +142,24 @@ void add_flag_lines(Script& script, const Draft& all) {
     script.add_line(line);
 }
 
+// The lists name every column, in use or not, and so all are in use while they are read, and only
+// then: a start looks for the motors in use on the crate.
 void save_columns(Script& script) {
+    script.add_integer("nmot", MAX_MOTORS);
+    script.add_integer("nscl", max_channels);
     trace(1, "Save format, ");
-    add_flag_lines(script, save_flags("format ", {hkl_columns(), scaler_columns(scl_mon),
-                                                  bin_columns(), motor_columns()}));
+    add_flag_lines(script, save_flags("format ", {hkl_columns(), all_scaler_columns(scl_mon),
+                                                  bin_columns(), all_motor_columns()}));
     trace(1, "Save iformat\n");
-    const Columns first = scaler_columns(scl_b1);
-    const Columns sweep = scaler_columns(scl_i);
-    const Columns last = scaler_columns(scl_b2);
-    const Draft all = save_flags("iformat ", {hkl_columns(), first, sweep, last, motor_columns()});
+    const Columns first = all_scaler_columns(scl_b1);
+    const Columns sweep = all_scaler_columns(scl_i);
+    const Columns last = all_scaler_columns(scl_b2);
+    const Draft all =
+        save_flags("iformat ", {hkl_columns(), first, sweep, last, all_motor_columns()});
     // `ifor` heeds only the counters, so the other names give way when there are too many.
     add_flag_lines(script, fits_a_line(all) ? all : save_flags("iformat ", {first, sweep, last}));
+    script.add_integer("nmot", nmot);
+    script.add_integer("nscl", nscl);
 }
 
 void save_strings(Script& script) {

@@ -11,6 +11,7 @@
 #include "shell/language/numbers.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -45,6 +46,7 @@ double get_val(std::string_view text) {
     if (const auto element = find_element(text)) return element->shown();
     if (const int flag = get_bool(text); flag != no_value) return flag;
     dprint(To::console, "\nGET_VAL ERROR\n\a");
+    report_in_replay(Refusal::refused);
     abandon();
 }
 
@@ -89,6 +91,7 @@ double eval(const Expression& e) {
     if (std::isfinite(value)) return value;
     dprint(To::console, "\nEVAL ERROR: val=%s, op=%s, incr=%s\n\a", e.v.c_str(), e.op.c_str(),
            e.incr.c_str());
+    report_in_replay(Refusal::refused);
     abandon();
 }
 

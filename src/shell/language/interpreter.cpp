@@ -12,10 +12,12 @@
 #include "shell/language/aliases.h"
 #include "shell/language/assignment.h"
 #include "shell/language/command_table.h"
+#include "shell/language/numbers.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/override.h"
 #include "shell/parameters/columns.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -90,6 +92,7 @@ void run_command() {
         if (only_checking()) enter_error_state();
         line_not_understood |= has_word(0);
         dprint(To::console, "command not found: %s\n", args[0].c_str());
+        if (has_word(0)) report_in_replay(Refusal::not_understood);
     } else if (!only_checking() || command < &cmd_tab[check_cmds]) {
         command->handler();
     } else if (check_mode != Pass::checking) {
@@ -129,7 +132,10 @@ void take_turn() {
         platform::check_signals();
     }
     if (!is_assignment()) return run_command();
-    line_not_understood |= assign(args[0], args[2], args[3], args[4], old_value) == no_variable;
+    const int found = assign(args[0], args[2], args[3], args[4], old_value);
+    line_not_understood |= found == no_variable;
+    if (found == no_variable || found == no_value)
+        report_in_replay(found == no_value ? Refusal::refused : Refusal::not_understood);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "shell/console/print.h"
 #include "shell/language/abort.h"
 #include "shell/language/words.h"
-#include "shell/startup/state.h"
+#include "shell/startup/startup.h"
 
 namespace mirvo {
 namespace {
@@ -28,10 +28,7 @@ std::size_t real_length(std::string_view text) {
     return text.size() - rest.size();
 }
 
-// A start-up script replays what was once accepted: its numbers are taken as they come.
-bool malformed(std::string_view text, bool integer) {
-    return !init_load && num_check(text, integer) != 0;
-}
+bool malformed(std::string_view text, bool integer) { return num_check(text, integer) != 0; }
 
 void check_format(std::string_view text, bool integer) {
     if (malformed(text, integer)) refuse_number(text);
@@ -94,12 +91,14 @@ std::optional<std::int16_t> to_int16(double value) {
 // Neither message ends its line: the abort routine's report begins with a line end.
 void refuse_number(std::string_view text) {
     dprint(To::console, "FORMAT? %s", NumberText(text).c_str());
+    report_in_replay(Refusal::refused);
     abandon();
 }
 
 void refuse_out_of_range(std::string_view text, double lowest, double highest) {
     dprint(To::console, "\a%s: the value must lie between %.0f and %.0f", NumberText(text).c_str(),
            lowest, highest);
+    report_in_replay(Refusal::refused);
     abandon();
 }
 

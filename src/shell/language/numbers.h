@@ -24,9 +24,9 @@ std::size_t take_numbers(std::string_view& text, std::span<double> numbers);
 // Cut towards zero; none when that does not fit 16 bits.
 std::optional<std::int16_t> to_int16(double value);
 
-// A malformed number aborts the command, at the prompt, in a list and in a command file alike: no
-// part of it may be taken for what was meant. A start-up script's numbers are not tested, and their
-// leading part is used. A number too large is refused everywhere.
+// A malformed number aborts the command, at the prompt, in a list, in a command file and in a
+// start-up script alike: no part of it may be taken for what was meant. A number too large is
+// refused everywhere.
 double get_real(std::string_view text);
 std::int16_t get_int(std::string_view text);
 // The leading part, with no test of the form.

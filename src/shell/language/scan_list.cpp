@@ -14,6 +14,7 @@
 #include "shell/language/numbers.h"
 #include "shell/language/scan_progress.h"
 #include "shell/language/words.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -137,6 +138,7 @@ void refuse(const char* format, ...) {
     va_start(values, format);
     vdprint(To::console, format, values);
     va_end(values);
+    report_in_replay(Refusal::refused);
     fail_list();
 }
 

@@ -10,6 +10,7 @@
 #include "geometry/reflections.h"
 #include "hardware/analyser.h"
 #include "hardware/counting.h"
+#include "hardware/e500.h"
 #include "hardware/outputs.h"
 #include "hardware/temperature.h"
 #include "motion/count_point.h"
@@ -49,7 +50,12 @@ int at_most(int value, int most, const char* name) {
     return no_value;
 }
 
-int nmot_svc(std::int16_t& value, int /*code*/) { return at_most(value, MAX_MOTORS, "NMOTORS"); }
+// A motor that comes into use may have been set only by a replay, which leaves its controller
+// alone: its speeds are due before it moves.
+int nmot_svc(std::int16_t& value, int code) {
+    if (code == after_store) restore_spd = true;
+    return at_most(value, MAX_MOTORS, "NMOTORS");
+}
 
 int nscl_svc(std::int16_t& value, int /*code*/) { return at_most(value, max_channels, "NUM_CHAN"); }
 

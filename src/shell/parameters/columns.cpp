@@ -2,6 +2,7 @@
 #include "shell/parameters/columns.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "hardware/analyser.h"
 #include "shell/console/line_editor.h"
@@ -11,6 +12,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -29,35 +31,71 @@ int place_of(const Texts& texts, std::string_view wanted) {
     return static_cast<int>(std::ranges::find_if(texts, same) - texts.begin());
 }
 
-// A label that a replay has replaced is still the name by which the lists of the same script call
-// its column.
+// What a replay does to the labels: the columns whose label it replaced, each with the name by
+// which the lists of the same script still call it, and the line that last set each label.
 struct Replaced {
     const Label* column;
     Label name;
 };
+struct SetBy {
+    const Label* column;
+    int line;
+};
 constexpr std::size_t settable_labels = MAX_MOTORS + 4 * max_channels;
 std::array<Replaced, settable_labels> replaced{};
 std::size_t replaced_count = 0;
+std::array<SetBy, settable_labels> set_by{};
+std::size_t set_count = 0;
+Line replayed_source;
 
-std::span<const Replaced> replaced_labels() { return std::span(replaced).first(replaced_count); }
+void forget_replay() { replaced_count = set_count = 0; }
+
+template <class Row>
+Row* row_of(std::span<Row> rows, const Label& column) {
+    const auto row = std::ranges::find(rows, &column, &Row::column);
+    return row == rows.end() ? nullptr : &*row;
+}
+
+const Replaced* replaced_name(const Label& column) {
+    return row_of(std::span(replaced).first(replaced_count), column);
+}
 
 void remember_replaced(const Label& column, const Label& name) {
-    const auto known = std::span(replaced).first(replaced_count);
-    const auto same = std::ranges::find(known, &column, &Replaced::column);
-    if (same != known.end()) {
-        same->name = name;
+    if (Replaced* known = row_of(std::span(replaced).first(replaced_count), column)) {
+        known->name = name;
     } else if (replaced_count < replaced.size()) {
         replaced[replaced_count++] = {&column, name};
     }
 }
 
-// `listed` is `named` without the command's own word, which only a label of the column's own
-// matches: the old label might be that word.
+void remember_set(const Label& column) {
+    const InputPlace place = input_place();
+    replayed_source = place.source;
+    if (SetBy* known = row_of(std::span(set_by).first(set_count), column)) {
+        known->line = place.line;
+    } else if (set_count < set_by.size()) {
+        set_by[set_count++] = {&column, place.line};
+    }
+}
+
+// 0 for a label from before the replay.
+int line_that_set(const Label& column) {
+    const SetBy* known = row_of(std::span(set_by).first(set_count), column);
+    return known == nullptr ? 0 : known->line;
+}
+
+void report_replaced(int line, const Line& source, const Label& wanted, const Label& initial) {
+    eprint("\n\aLine %d of %s: \"%s\" cannot be a label, and is replaced by %s\n", line,
+           source.c_str(), wanted.c_str(), initial.c_str());
+}
+
+// A column whose label a replay has replaced goes by its old name in the lists of that script.
+// `listed` is `named` without the command's own word, which that name never matches: it might be
+// that word.
 bool names_column(std::span<const Line> named, std::span<const Line> listed, const Label& label) {
-    if (place_of(named, label) < std::ssize(named)) return true;
-    return std::ranges::any_of(replaced_labels(), [&](const Replaced& old) {
-        return old.column == &label && place_of(listed, old.name) < std::ssize(listed);
-    });
+    if (const Replaced* old = replaced_name(label))
+        return place_of(listed, old->name) < std::ssize(listed);
+    return place_of(named, label) < std::ssize(named);
 }
 
 // A column that the line does not name is switched off. But in a start-up script a list can go on
@@ -98,12 +136,13 @@ std::array<Columns, 7> every_column() {
 
 enum class Fault { none, reserved, taken };
 
-// Why a saved list could not name the column at `row` by `label`. "=" would make the list an
-// assignment, and REL, where a motor is named, means the limits of TTH - TH. A replay may pass
-// through two labels that change places, so there only the labels that never change count as
-// taken.
+// Why the column at `row` could not be named by `label`. In a saved list "=" would make the list an
+// assignment; where a motor is named, REL means the limits of TTH - TH, and a word that begins with
+// a digit a motor's number. A replay may pass through two labels that change places, so there only
+// the labels that never change count as taken: the others are settled when it is over.
 Fault label_fault(const Label& label, const Columns& group, std::size_t row, bool replaying) {
     if (label.empty() || label == "=" || is_list_word(label, group.lists) ||
+        (group.numbered && is_digit(label.front())) ||
         (!group.reserved.empty() && ncase_cmp(label, group.reserved) == 0)) {
         return Fault::reserved;
     }
@@ -117,6 +156,49 @@ Fault label_fault(const Label& label, const Columns& group, std::size_t row, boo
         }
     }
     return Fault::none;
+}
+
+bool holds_first_label(const Columns& group, std::size_t row) {
+    return ncase_cmp(group.labels[row], group.initial[row]) == 0;
+}
+
+// The column whose label the column at `row` has, and must leave to it; null when there is none. A
+// label that never changes and a column's first label stay where they are, and otherwise the one
+// that came first: a label from before the replay, or one that an earlier line set.
+const Label* rival(const Columns& group, std::size_t row) {
+    if (holds_first_label(group, row)) return nullptr;
+    const Label& label = group.labels[row];
+    for (const Columns& other : every_column()) {
+        if (!share_a_list(other.lists, group.lists)) continue;
+        for (std::size_t i = 0; i < other.labels.size(); ++i) {
+            const Label& taken = other.labels[i];
+            if (&taken == &label || ncase_cmp(taken, label) != 0) continue;
+            if (i < other.first_settable || holds_first_label(other, i) ||
+                line_that_set(label) > line_that_set(taken)) {
+                return &taken;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// A column that gives way takes its first label, which another column may hold in turn: that one
+// gives way next. No column does so twice.
+void settle_labels() {
+    for (bool settled = false; !settled;) {
+        settled = true;
+        for (const Columns& group : every_column()) {
+            for (std::size_t row = group.first_settable; row < group.labels.size(); ++row) {
+                const Label* taken = rival(group, row);
+                if (taken == nullptr) continue;
+                Label& label = group.labels[row];
+                const int line = std::max(line_that_set(label), line_that_set(*taken));
+                report_replaced(line, replayed_source, label, group.initial[row]);
+                label = group.initial[row];
+                settled = false;
+            }
+        }
+    }
 }
 
 void ask_for_columns(LongText& offered) {
@@ -150,12 +232,12 @@ void set_format(bool integration, const char* title) {
 std::optional<Label> column_label(const char* command, const Columns& group, std::size_t row,
                                   const Label& wanted) {
     const Fault fault = label_fault(wanted, group, row, init_load);
+    if (init_load) remember_set(group.labels[row]);
     if (fault == Fault::none) return wanted;
     if (init_load) {
         const Label& initial = group.initial[row];
         const InputPlace place = input_place();
-        eprint("\n\aLine %d of %s: \"%s\" cannot be a label, and is replaced by %s\n", place.line,
-               place.source.c_str(), wanted.c_str(), initial.c_str());
+        report_replaced(place.line, place.source, wanted, initial);
         remember_replaced(group.labels[row], wanted);
         return initial;
     }
@@ -177,7 +259,13 @@ Label shorten_label(const Columns& group, std::size_t row, int width) {
     return cut;
 }
 
-void forget_replaced_labels() { replaced_count = 0; }
+ReplayedLabels::ReplayedLabels() { forget_replay(); }
+
+// A replay that the program's end cuts short leaves the labels as they are.
+ReplayedLabels::~ReplayedLabels() {
+    if (set_count > 0 && std::uncaught_exceptions() == 0) settle_labels();
+    forget_replay();
+}
 
 bool is_saved_column_list(std::string_view word) { return is_list_word(word, ColumnList::both); }
 
@@ -197,7 +285,7 @@ Columns all_scaler_columns(scaler_set& block) {
 }
 
 Columns bin_columns() {
-    return {bin_name, bin_prt, bin_dec, initial_bin_name, ColumnList::format, max_bins};
+    return {bin_name, bin_prt, bin_dec, initial_bin_name, ColumnList::both, max_bins};
 }
 
 Columns motor_columns() {
@@ -213,7 +301,8 @@ Columns all_motor_columns() {
             initial_mot_label,
             ColumnList::both,
             MCR + 1,
-            initial_mot_label[REL]};
+            initial_mot_label[REL],
+            true};
 }
 
 void form_cmd() { set_format(false, "COLUMN"); }
@@ -236,9 +325,15 @@ void hpar_cmd() {
 }
 
 void hset() {
-    if (!has_word(2)) return dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
+    if (!has_word(2)) {
+        dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
+        return report_in_replay(Refusal::refused);
+    }
     const int i = is_digit(args[1].front()) ? int_word(1) - 1 : place_of(hkl_label, args[1]);
-    if (i < 0 || i >= hkl_quantities) return dprint(To::console, "HSET: Bad num = %d\n", i);
+    if (i < 0 || i >= hkl_quantities) {
+        dprint(To::console, "HSET: Bad num = %d\n", i);
+        return report_in_replay(Refusal::refused);
+    }
     hkl_dec[i] = int_word(2);
     dprint(To::console, "HSET OK\n");
 }

@@ -11,7 +11,9 @@ namespace mirvo {
 inline LongText fmt = "h k l tim cts tth th phi chi";
 inline LongText ifmt = "h k l tim cts tth th phi chi";
 
-// The columns that one list of names, as `form` or `ifor` take it, can name.
+// The headings that a column shows in, and so the lists of names that must tell it apart from the
+// others: those of `form`, of `ifor`, or both. The bins are named by `form` alone, but show in
+// both.
 enum class ColumnList { both, format, iformat };
 
 // One group of columns, as far as it is in use.
@@ -26,6 +28,8 @@ struct Columns {
     std::size_t first_settable = 0;
     // A word that names something else wherever these columns are named.
     std::string_view reserved = {};
+    // Where these columns are named, a word that begins with a digit is a column's number.
+    bool numbered = false;
 };
 
 // The label that `wanted` gives the column at `row`, when a list of names can tell it from every
@@ -39,9 +43,18 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
 // keeps the cut for good only while that still names its own column alone in a saved list.
 Label shorten_label(const Columns& group, std::size_t row, int width);
 
-// A replay of a start-up script begins and ends with this. A label that the replay has replaced
-// names its column in the lists of that script alone.
-void forget_replaced_labels();
+// Held by a replay of a start-up script for as long as it runs. A label that the replay replaces
+// names its column in the lists of that script alone. When the replay is over, no two columns that
+// a list cannot tell apart keep one label: a label that never changes and a column's first label
+// stay, and otherwise the one that was there first; the other column takes its first label, and the
+// error stream names the line that set it.
+class ReplayedLabels {
+public:
+    ReplayedLabels();
+    ~ReplayedLabels();
+    ReplayedLabels(const ReplayedLabels&) = delete;
+    ReplayedLabels& operator=(const ReplayedLabels&) = delete;
+};
 
 // Whether a line of a start-up script with this command word is a list of columns as the saved
 // state keeps it, even when its first name is "=": older ones let a column have that label.

@@ -9,6 +9,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -21,6 +22,7 @@ bool set_integration(double time) {
     const int motors = init_load ? MAX_MOTORS : nmot;
     if (!choice.coupled && (choice.motor < 0 || choice.motor >= motors)) {
         dprint(To::console, "ISET: M# = %d (arg=%s)?\a\n", choice.motor, motor_word(1).c_str());
+        report_in_replay(Refusal::refused);
         return false;
     }
     Integration wanted{.mot_idx = choice.coupled ? REL : choice.motor,

@@ -10,6 +10,8 @@
 #include "shell/language/words.h"
 #include "shell/override.h"
 #include "shell/parameters/columns.h"
+#include "shell/startup/startup.h"
+#include "shell/startup/state.h"
 
 namespace mirvo {
 namespace {
@@ -18,18 +20,31 @@ void print_limits(int row) {
     dprint(To::console, "%5s %8.2f %8.2f\n", mot_label[row].c_str(), mot_low[row], mot_high[row]);
 }
 
-// The words of `mset` behind the motor's station and channel, in the order that they are read.
-struct MotorWords {
-    double acc;
-    std::int16_t spd;
-    double bacc;
-    std::int16_t bspd;
-    std::int16_t bsteps;
-    std::int16_t corr;
-    std::int16_t ppd;
-    std::int16_t inh;
-    std::int16_t dec;  // 0 or less keeps the motor's own
+double whole_word(int word) { return int_word(word); }
+
+double flag_word(int word) { return get_bool(args[word]); }
+
+std::int16_t whole(double value) { return static_cast<std::int16_t>(value); }
+
+// What `mset` sets from its words behind the motor's station and channel, one row to a word in
+// their order. A double holds every value of a whole word exactly.
+struct Setting {
+    double (*read)(int word);
+    void (*store)(int m, double value);
 };
+constexpr int first_setting_word = 5;
+constexpr std::array<Setting, 9> settings = {{
+    {real_word, [](int m, double value) { mot_acc[m] = value; }},
+    {whole_word, [](int m, double value) { mot_spd[m] = whole(value); }},
+    {real_word, [](int m, double value) { mot_bacc[m] = value; }},
+    {whole_word, [](int m, double value) { mot_bspd[m] = whole(value); }},
+    {whole_word, [](int m, double value) { mot_bsteps[m] = whole(value); }},
+    {whole_word, [](int m, double value) { mot_corr[m] = whole(value); }},
+    {whole_word, [](int m, double value) { mot_ppd[m] = whole(value); }},
+    {flag_word, [](int m, double value) { mot_inh[m] = whole(value); }},
+    // 0 or less keeps the motor's own decimals.
+    {whole_word, [](int m, double value) { mot_dec[m] = value > 0 ? whole(value) : mot_dec[m]; }},
+}};
 
 bool is_flag_word(std::string_view text) {
     return is_digit(front_of(text)) || text.starts_with('-') || get_bool(text) != no_value;
@@ -47,37 +62,27 @@ void mset() {
             "\aMSET: Args = M#, LABEL, SLOT, CHAN, ACC, SPD, BACC, BSPD, BSTEPS, CORR, PPD, INH\n"
             "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
     }
+    // Every word is read before any is stored: a refused one must leave the whole row as it was,
+    // or the motor could be driven through another motor's channel.
+    std::array<double, settings.size()> values{};
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        values[i] = settings[i].read(first_setting_word + static_cast<int>(i));
     // The geometry knows the first five motors by their rows.
     const std::optional<Label> label =
         m > MCR ? column_label("MSET", all_motor_columns(), m, args[2]) : mot_label[m];
     if (!label) return;
-    // Every word is read before any is stored: a refused one must leave the whole row as it was,
-    // or the motor could be driven through another motor's channel.
-    const MotorWords words{.acc = real_word(5),
-                           .spd = int_word(6),
-                           .bacc = real_word(7),
-                           .bspd = int_word(8),
-                           .bsteps = int_word(9),
-                           .corr = int_word(10),
-                           .ppd = int_word(11),
-                           .inh = get_bool(args[12]),
-                           .dec = int_word(13)};
     modified = true;
     mot_label[m] = *label;
     mot_slot[m] = slot;
     mot_chan[m] = channel;
-    mot_acc[m] = words.acc;
-    mot_spd[m] = words.spd;
-    mot_bacc[m] = words.bacc;
-    mot_bspd[m] = words.bspd;
-    mot_bsteps[m] = words.bsteps;
-    mot_corr[m] = words.corr;
-    mot_ppd[m] = words.ppd;
-    mot_inh[m] = words.inh;
-    if (words.dec > 0) mot_dec[m] = words.dec;
-    // The other motors may still be due for their normal speeds.
-    const Override still_due(restore_spd, restore_spd);
-    set_speed(m, mot_acc[m], mot_spd[m]);
+    for (std::size_t i = 0; i < settings.size(); ++i) settings[i].store(m, values[i]);
+    // A replay leaves alone the controller of a motor out of use, which may not be there: `nmot`
+    // has its speeds sent before it moves. The other motors may still be due for their normal
+    // speeds.
+    if (is_motor(m) || !init_load) {
+        const Override still_due(restore_spd, restore_spd);
+        set_speed(m, mot_acc[m], mot_spd[m]);
+    }
     dprint(To::console, "MSET: OK\n");
 }
 
@@ -102,8 +107,10 @@ void minhib() {
 
 void lm() {
     const int row = mot_index(args[1]);
-    if (has_word(1) && row == no_value)
-        return dprint(To::console, "LM: Motor number error=%d\a\n", row);
+    if (has_word(1) && row == no_value) {
+        dprint(To::console, "LM: Motor number error=%d\a\n", row);
+        return report_in_replay(Refusal::refused);
+    }
     dprint(To::console, "MOTOR    LOW      HIGH\n-----  -------  -------\n");
     if (!has_word(1)) {
         for (int m = 0; m < nmot; ++m) print_limits(m);

@@ -13,8 +13,6 @@
 namespace mirvo {
 namespace {
 
-constexpr int channels_per_module = 4;
-
 constexpr scaler_set::Column<Label> channel_labels = {"MON", "TIM", "CTS", "CH4",  "CH5",  "CH6",
                                                       "CH7", "CH8", "CH9", "CH10", "CH11", "CH12"};
 
@@ -53,12 +51,12 @@ void scaler_def(const char* name, scaler_set& block) {
         return refuse(
             "\a%s: Args = S#, LABEL, SLOT, CHAN, NCH_OP, NCH, SF_OP, SCALE_FAC, [ DEC ]\n", name);
     }
-    const int i = number - 1;
-    const std::optional<Label> label = column_label(name, all_scaler_columns(block), i, args[2]);
-    if (!label) return;
     // Every word is read before any is stored: a refused one leaves the channel as it was.
     const double scale = real_word(8);
     const std::int16_t width = int_word(9);
+    const int i = number - 1;
+    const std::optional<Label> label = column_label(name, all_scaler_columns(block), i, args[2]);
+    if (!label) return;
     modified = true;
     block.label[i] = *label;
     block.sl[i] = slot;

@@ -6,6 +6,9 @@
 namespace mirvo {
 
 inline constexpr int max_channels = 12;
+// The sub-addresses of a scaler module that `sset` takes. A new start wires a block's channels to
+// 1 to 12.
+inline constexpr int channels_per_module = 4;
 
 // The channels that have a fixed meaning.
 enum : int { monitor_channel, timer_channel, detector_channel, temperature_channel };

@@ -71,12 +71,11 @@ void trace_table_sizes() {
 
 // Returns whether the script was there and ran up to an `end`.
 bool replay(const Name& script) {
-    forget_replaced_labels();
+    const ReplayedLabels labels;
     assign_io(script, in_dev);
     const bool ended = interp();
     if (exec_on) drop_list();
     stop_checking();
-    forget_replaced_labels();
     return ended;
 }
 
@@ -171,7 +170,6 @@ void give_console_back() {
     // The rest of a script's last line ends with it, or it could start that script for ever.
     more_cmds = false;
     assign_io(in_dev, in_dev);
-    if (init_load) forget_replaced_labels();
     init_load = exec_file = false;
     drop_list();
     end_command_file();
@@ -179,6 +177,9 @@ void give_console_back() {
 
 void main_loop() {
     while (!leave) {
+        // A `slot` replay begins and ends within one call of the interpreter, which holds its
+        // labels.
+        const ReplayedLabels labels;
         interp();
         if (restarting) {
             load_settings(false);
@@ -216,7 +217,6 @@ void begin_slot_replay() {
         eprint("\n\aSLOTS: The rest of the command file is not run\n");
         end_command_file();
     }
-    forget_replaced_labels();
     assign_io(init_file, in_dev);
     init_load = true;
 }
@@ -252,6 +252,20 @@ std::optional<std::string_view> unfit_script_name(std::span<char* const> words) 
 bool refused_in_list(const char* name) {
     if (exec_on) refuse("%s: Not allowed in a scan list\n\a", name);
     return exec_on;
+}
+
+void report_in_replay(Refusal refusal) {
+    if (!init_load) return;
+    const InputPlace place = input_place();
+    const std::string_view line = line_from_command();
+    const Line command = line.substr(0, line.find(';'));
+    if (refusal == Refusal::refused) {
+        eprint("\n\aLine %d of %s is refused, and what it would set stays as it was: %s\n",
+               place.line, place.source.c_str(), command.c_str());
+    } else {
+        eprint("\n\aLine %d of %s is not understood, and is left out: %s\n", place.line,
+               place.source.c_str(), command.c_str());
+    }
 }
 
 void restart() {

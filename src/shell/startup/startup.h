@@ -21,4 +21,10 @@ void v_cmd();
 // Refuses a command that would replay a script, if a list is running: its moves would be skipped.
 bool refused_in_list(const char* name);
 
+// What a command did with its line.
+enum class Refusal { refused, not_understood };
+// Nobody sees what a replay prints: there the error stream names the line of the running command,
+// which sets nothing. Elsewhere this does nothing.
+void report_in_replay(Refusal refusal);
+
 }  // namespace mirvo
