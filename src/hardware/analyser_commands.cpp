@@ -98,19 +98,19 @@ void roi() {
 }
 
 void mcset() {
-    const long bin = leading_int(args[1]);
-    if ((!has_word(3) && !has_word(4)) || !is_bin_number(bin)) {
+    if ((!has_word(3) && !has_word(4)) || !is_bin_number(leading_int(args[1]))) {
         dprint(To::console, "MCSET:  args = bin number, start channel, end channel, [decimal]\n");
         return nbins != 0 ? roi_list() : dprint(To::console, "\nNo bins defined\n");
     }
-    const std::int16_t from = plain_int(args[2]);
-    const std::int16_t to = plain_int(args[3]);
-    if (has_word(4)) bin_dec[bin - 1] = plain_int(args[4]);
-    if (has_word(3)) {
-        bin_start[bin - 1] = std::min(from, to);
-        bin_end[bin - 1] = std::max(from, to);
-        nbins = std::max(nbins, static_cast<std::int16_t>(bin));
-    }
+    // A mistyped word would fill another bin, or sum other channels into this one: every word is
+    // read before any is stored, and one that is no number gives the command up.
+    const std::int16_t bin = get_int(args[1]);
+    const std::int16_t from = get_int(args[2]);
+    const std::int16_t to = get_int(args[3]);
+    if (has_word(4)) bin_dec[bin - 1] = get_int(args[4]);
+    bin_start[bin - 1] = std::min(from, to);
+    bin_end[bin - 1] = std::max(from, to);
+    nbins = std::max(nbins, bin);
     modified = true;
     roi_list();
 }

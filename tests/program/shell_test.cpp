@@ -337,6 +337,9 @@ TEST_F(Shell, ARefusedSettingStoresNothing) {
         {"p", "trans 0 1 0 1 0 0 0 0 -1x"},
         {"mcset 1", "mcset 1 100 200 99999"},
         {"mcset 1", "mcset 1 100 99999 3"},
+        {"mcset 1", "mcset 1 1x0 200 3"},
+        {"mcset 1", "mcset 1 100 200 3x"},
+        {"mcset 1", "mcset 1x 100 200 3"},
         {"frz", "frz a 5 6x"},
         {"frz", "dv 0 1 0x"},
     };

@@ -264,6 +264,7 @@ TEST_F(State, ASavedLineIsReadWholeOrRefused) {
         {"mset 1 ", "mset 1.9 mot6 8 6" + motor, "mset 1 TTH 8 1 "},
         {"sset 3 ", "sset 3 CTS 6 1x i 1 i 1 9", "sset 3 CTS 6 3 m 1 m 1 9"},
         {"lm 1 ", "lm 1 0 9x", "lm 1 0.000000 0.000000"},
+        {"mcset 2 ", "mcset 2 4x0 500 0", "mcset 2 -1 -1 "},
         {"mset 6 ", "mset 6 foo 8 9" + motor, "mset 6 mot6 8 6 "},
         {"mset 6 ", "mset 6 foo 8 6 0.600000 70000 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 8 6 "},
