@@ -649,14 +649,19 @@ TEST_F(State, AStartUpScriptIsToldWhatItMayNotDoAndGoesOn) {
 // Nothing moves in a replay, so a failure there keeps nothing behind it from being set.
 TEST_F(State, AFailureInTheInitialisationScriptKeepsNoSettingBack) {
     const std::pair<const char*, const char*> cases[] = {
-        {"lup 9 0.1 3 100\nlm 1 -5 55\n", "Line 1 of c:\\mirvo\\mrv_init.: lup failed"},
-        {"lup 9 0.1 3 100; lm 1 -5 55\n", "Line 1 of c:\\mirvo\\mrv_init.: lup failed"},
-        {"ti = 2\nex nowhere\nlm 1 -5 55\n", "Line 2 of c:\\mirvo\\mrv_init.: ex failed"},
+        {"lup 9 0.1 3 100\nlm 1 -5 55\n",
+         "Line 1 of c:\\mirvo\\mrv_init. failed, and the replay goes on: lup 9 0.1 3 100"},
+        {"lup 9 0.1 3 100; lm 1 -5 55\n",
+         "Line 1 of c:\\mirvo\\mrv_init. failed, and the replay goes on: lup 9 0.1 3 100"},
+        {"ti = 2\nex nowhere\nlm 1 -5 55\n",
+         "Line 2 of c:\\mirvo\\mrv_init. failed, and the replay goes on: ex nowhere"},
         {"lm 2 -1 1\nasc 10 5 0 0 0.1 0.05 0 0 3 1000; lm 1 -5 55\n",
-         "Line 2 of c:\\mirvo\\mrv_init.: asc failed"},
+         "Line 2 of c:\\mirvo\\mrv_init. failed, and the replay goes on: asc 10 5 0 0 0.1 0.05 0 0 "
+         "3 1000"},
         // Nor does a scan that runs only as a list entry, nor does it take a typed line for its
         // heading.
-        {"vlup 4 0 0 as 2 3 100; lm 1 -5 55\n", "Line 1 of c:\\mirvo\\mrv_init.: vlup failed"},
+        {"vlup 4 0 0 as 2 3 100; lm 1 -5 55\n",
+         "Line 1 of c:\\mirvo\\mrv_init. failed, and the replay goes on: vlup 4 0 0 as 2 3 100"},
     };
     for (const auto& [script, complaint] : cases) {
         SCOPED_TRACE(script);

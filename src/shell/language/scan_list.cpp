@@ -4,7 +4,6 @@
 #include "geometry/position.h"
 #include "hardware/e500.h"
 #include "shell/console/print.h"
-#include "shell/console/standard_streams.h"
 #include "shell/files/data_file.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/stored_lists.h"
@@ -64,13 +63,6 @@ void fail_checks(Change change) {
 
 bool reading_command_file() { return exec_file && !init_load; }
 
-// A replay's own output may go nowhere.
-void report_replay_failure() {
-    const InputPlace place = input_place();
-    eprint("\n\aLine %d of %s: %s failed, and the replay goes on\n", place.line,
-           place.source.c_str(), args[0].c_str());
-}
-
 void rewind_list() {
     exec_index = commands_finished = 0;
     entry_running = false;
@@ -107,7 +99,7 @@ bool only_checking() { return check_mode != Pass::execution || file_failed; }
 
 void enter_error_state() {
     if (!exec_on && reading_command_file()) return fail_command_file();
-    if (init_load && check_mode != Pass::error) report_replay_failure();
+    if (init_load && check_mode != Pass::error) report_in_replay(Refusal::failed);
     // Nothing moves in a replay anyway, so a failure there must not keep the settings behind it
     // from being made. A list that the replay made still has its own error state.
     if (!exec_on && init_load) return;
@@ -120,7 +112,7 @@ void fail_list() {
 
 void fail_list_or_file() {
     if (exec_on) return enter_error_state();
-    if (init_load) return report_replay_failure();
+    if (init_load) return report_in_replay(Refusal::failed);
     fail_command_file();
 }
 

@@ -259,13 +259,11 @@ void report_in_replay(Refusal refusal) {
     const InputPlace place = input_place();
     const std::string_view line = line_from_command();
     const Line command = line.substr(0, line.find(';'));
-    if (refusal == Refusal::refused) {
-        eprint("\n\aLine %d of %s is refused, and what it would set stays as it was: %s\n",
-               place.line, place.source.c_str(), command.c_str());
-    } else {
-        eprint("\n\aLine %d of %s is not understood, and is left out: %s\n", place.line,
-               place.source.c_str(), command.c_str());
-    }
+    const char* verdict = "failed, and the replay goes on";
+    if (refusal == Refusal::refused) verdict = "is refused, and what it would set stays as it was";
+    if (refusal == Refusal::not_understood) verdict = "is not understood, and is left out";
+    eprint("\n\aLine %d of %s %s: %s\n", place.line, place.source.c_str(), verdict,
+           command.c_str());
 }
 
 void restart() {

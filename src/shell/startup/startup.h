@@ -22,9 +22,10 @@ void v_cmd();
 bool refused_in_list(const char* name);
 
 // What a command did with its line.
-enum class Refusal { refused, not_understood };
+// `failed`: a scan or another command that moves nothing in a replay, which goes on behind it.
+enum class Refusal { refused, not_understood, failed };
 // Nobody sees what a replay prints: there the error stream names the line of the running command,
-// which sets nothing. Elsewhere this does nothing.
+// and what became of it. Elsewhere this does nothing.
 void report_in_replay(Refusal refusal);
 
 }  // namespace mirvo
