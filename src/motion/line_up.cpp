@@ -141,7 +141,7 @@ void lup() {
 void pkup() {
     // It runs only as a list entry, and a command file makes none of it: the reflections that it
     // was to store must not be taken for refined by the lines behind it.
-    if (exec_file && !init_load && !exec_on) {
+    if (reading_command_file() && !exec_on) {
         dprint(To::console, "PKUP: No 'pkup' cmd during EXEC\n\a");
         return enter_error_state();
     }

@@ -61,8 +61,6 @@ void fail_checks(Change change) {
     change_checks(change);
 }
 
-bool reading_command_file() { return exec_file && !init_load; }
-
 void rewind_list() {
     exec_index = commands_finished = 0;
     entry_running = false;

@@ -11,6 +11,8 @@ inline bool init_load = false;
 inline bool restarting = false;
 // A command file is being read. The whole first start counts as one.
 inline bool exec_file = true;
+// A command file of `ex` is being read, rather than a start-up script.
+inline bool reading_command_file() { return exec_file && !init_load; }
 // `end` has been given.
 inline bool leave = false;
 
