@@ -266,6 +266,8 @@ TEST_F(State, ASavedLineIsReadWholeOrRefused) {
         {"lm 1 ", "lm 1 0 9x", "lm 1 0.000000 0.000000"},
         {"mcset 2 ", "mcset 2 4x0 500 0", "mcset 2 -1 -1 "},
         {"mset 6 ", "mset 6 foo 8 9" + motor, "mset 6 mot6 8 6 "},
+        {"mset 6 ", "mset 6 mot6 8 6 0.600000 206 0.500000 1000 100 250 200 2 4",
+         "mset 6 mot6 8 6 0.600000 206 0.500000 1000 100 250 200 1 4"},
         {"mset 6 ", "mset 6 foo 8 6 0.600000 70000 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 8 6 "},
         {"nmot = ", "nmot = 20", "nmot = 8"},
