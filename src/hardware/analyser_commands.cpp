@@ -13,6 +13,7 @@
 #include "shell/language/numbers.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
+#include "shell/startup/startup.h"
 
 namespace mirvo {
 namespace {
@@ -38,13 +39,16 @@ struct Regions {
     std::int16_t last_bin = 0;  // the bins in use are those up to the last line's
 };
 
+// Every field is read whole: what follows a number would otherwise be dropped unseen, as "00" of
+// "4x00".
 bool take_region(const char* line, Regions& regions) {
     long bin = 0;
     long first = 0;
     long last = 0;
-    if (std::sscanf(line, " ROI:%9ld Beg: %9ld Chn End: %9ld", &bin, &first, &last) != 3 ||
-        !is_bin_number(bin) || !std::in_range<std::int16_t>(first) ||
-        !std::in_range<std::int16_t>(last)) {
+    int end = 0;
+    if (std::sscanf(line, " ROI:%9ld Beg: %9ld Chn End: %9ld%n", &bin, &first, &last, &end) != 3 ||
+        !skip_blanks(line + end).empty() || !is_bin_number(bin) ||
+        !std::in_range<std::int16_t>(first) || !std::in_range<std::int16_t>(last)) {
         return false;
     }
     regions.start[bin - 1] = static_cast<std::int16_t>(first);
@@ -84,13 +88,22 @@ void roi() {
         if (read.kind == Field::none) break;
         ++number;
         if (!line.view().starts_with(" ROI")) continue;
-        // Cut short, the line could give its bin other limits.
-        const bool too_long = read.kind == Field::too_long;
-        if (too_long) report_long_line(number, region_file, read.rest_unread);
-        ++(!too_long && take_region(line.c_str(), regions) ? taken : unusable);
+        // Cut short, the line could give its bin other limits; a byte that is no text, such as a
+        // NUL, could end it early.
+        if (read.kind == Field::too_long) {
+            report_long_line(number, region_file, read.rest_unread);
+            ++unusable;
+        } else if (read.kind == Field::damaged || !take_region(line.c_str(), regions)) {
+            eprint("\n\aLine %d of %s does not read as a region, and no bin changes\n", number,
+                   region_file);
+            ++unusable;
+        } else {
+            ++taken;
+        }
     }
     if (file.failed() || unusable > 0 || taken == 0) {
         dprint(To::console, "\nROI:  Error in reading file\n");
+        report_in_replay(Refusal::refused);
     } else {
         store_regions(regions);
     }

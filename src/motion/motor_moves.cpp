@@ -108,14 +108,20 @@ void unless_at_limit_switch(const MotorChoice& choice) {
     if (!at_limit_switch(choice.motor) && !(choice.coupled && at_limit_switch(TH))) throw;
 }
 
-// False when a limit switch stopped the move. The abort routine has then stopped the motors and
-// said so, and the rest of the line is given up; the tweak goes on from where they stand.
-bool tweak(const MotorChoice& choice, double delta) {
+enum class Step { made, refused, stopped };
+
+// A step that the limits refuse moves nothing, and leaves the zone as it was. A limit switch stops
+// one: the abort routine has then stopped the motors and said so, and the rest of the line is given
+// up. Either way the tweak goes on from where the motors stand.
+Step tweak(const MotorChoice& choice, double delta) {
     try {
         choice.turn(ang, delta);
-        drive_to(ang);
-        keep_zone(ang);
-        return true;
+        if (drive_to(ang)) {
+            keep_zone(ang);
+            return Step::made;
+        }
+        look(ang);
+        return Step::refused;
     } catch (const AbortJump&) {
         unless_at_limit_switch(choice);
     } catch (const OperationFailed&) {
@@ -123,7 +129,7 @@ bool tweak(const MotorChoice& choice, double delta) {
     }
     look(ang);
     keep_zone(ang);
-    return false;
+    return Step::stopped;
 }
 
 }  // namespace
@@ -176,7 +182,8 @@ void tw() {
                        choice.label());
                 continue;
             }
-            stopped = tweak(choice, direction * delta) ? 0 : direction;
+            const Step step = tweak(choice, direction * delta);
+            if (step != Step::refused) stopped = step == Step::stopped ? direction : 0;
             if (!has_word(3)) continue;
             dprint(To::console, "\n");
             dprint(To::console, "\tCOUNTS = %ld\t\t\t\t\r", count(monitor));

@@ -240,7 +240,7 @@ TEST_F(Instrument, AnalyserBinsSumTheirChannelsInBothModes) {
 TEST_F(Instrument, RegionFileSetsTheBinsThatItNames) {
     EXPECT_THAT(run("roi\n").out, HasSubstr("Can not open file d:\\mirvo\\roi.dat"));
     home.write("d/mirvo/roi.dat",
-               "title\r\n ROI:2 Beg: 10 Chn End: 30\r\n ROI:3 Beg: 100 Chn End: 200\r\n");
+               "title\r\n ROI:2 Beg: 10 Chn End: 30\r\n ROI:3 Beg: 100 Chn End: 200 \t\r\n");
     const Result result = run("roi\n");
     EXPECT_THAT(result.out, Not(HasSubstr("Error in reading file")));
     EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
@@ -258,22 +258,35 @@ TEST_F(Instrument, RegionFileSetsTheBinsThatItNames) {
 }
 
 // A file that is unusable in part leaves every bin as it was, in use or not, and the saved state
-// with them.
+// with them. The error stream names the line that does not read.
 TEST_F(Instrument, ARegionFileThatIsUnusableInPartChangesNoBin) {
     const std::string first = " ROI:1 Beg: 10 Chn End: 20\n";
-    const std::string misread = " ROI:2 Beg: 3x0 Chn End: 400\n";
+    const std::string second = " ROI:2 Beg: 300 Chn End: ";
     const std::string third = " ROI:3 Beg: 5 Chn End: 6\n";
+    const struct {
+        const char* typed;
+        const char* script = "";  // the initialisation script
+    } ways[] = {{"roi\n"}, {"ds\n1\nroi\n.\nsc 1\n"}, {"ex commands\n"}, {"mcset 1\n", "roi\n"}};
     for (const std::string& file :
-         {first + misread + third, first + misread, first + " ROI:21 Beg: 1 Chn End: 2\n",
+         {first + " ROI:2 Beg: 3x0 Chn End: 400\n" + third, first + second + "4x00\n" + third,
+          first + second + "0x10\n", first + second + "40.5\n", first + second + "40 junk\n",
+          first + second + '4' + '\0' + "00\n" + third, first + second + "0000000004000\n",
+          first + " ROI:21 Beg: 1 Chn End: 2\n",
           first + " ROI:2 Beg: 100" + std::string(53, ' ') + " Chn End: 2000\n" + third}) {
-        for (const char* typed : {"roi\n", "ds\n1\nroi\n.\nsc 1\n", "ex commands\n"}) {
-            SCOPED_TRACE(file + typed);
+        for (const auto& [typed, script] : ways) {
+            SCOPED_TRACE(file + typed + script);
             start_afresh();
             lay_down();
             home.write("d/mirvo/roi.dat", file);
             home.write("commands", "roi\n");
+            if (*script != '\0') home.write("c/mirvo/mrv_init.", script);
             const Result result = run(typed);
-            EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
+            EXPECT_THAT(result.err, HasSubstr("Line 2 of d:\\mirvo\\roi.dat"));
+            if (*script != '\0') {
+                EXPECT_THAT(result.err, HasSubstr("Line 1 of c:\\mirvo\\mrv_init. is refused"));
+            } else {
+                EXPECT_THAT(result.out, HasSubstr("Error in reading file"));
+            }
             EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
             EXPECT_THAT(result.out, HasSubstr("MC02          380         424"));
             const std::string saved = home.read("c/mirvo/mrv_vars.");

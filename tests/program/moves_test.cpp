@@ -70,6 +70,24 @@ TEST_F(Moves, ATweakGoesOnAfterALimitSwitch) {
     }
 }
 
+// A key that the limits refuse changes nothing: the next key starts from where the motor stands,
+// and the zone never takes a target where the motor has not been.
+TEST_F(Moves, ATweakKeyThatTheLimitsRefuseChangesNothing) {
+    const std::string tweak = "lm chi -1 0.3\ntw chi 0.2\n";
+    for (const char* way : {"", "<"}) {
+        SCOPED_TRACE(way);
+        start_afresh();
+        // From 0.2, where the first key took CHI, the last goes back to 0.
+        const Result result = run(way + tweak + "p\np\np\nn\nx\n");
+        EXPECT_EQ(occurrences(result.out, "CHI   out of limits"), 2);
+        EXPECT_THAT(circles(), Near({0, 0, 0, 0}));
+        // With PHI and CHI frozen, a reflection is calculated at the zone's CHI.
+        start_afresh();
+        EXPECT_NEAR(rows_of(run(way + tweak + "pp\nx\nfrz 2\nca 4 0 0\n").out).back().back(), 0.2,
+                    0.0006);
+    }
+}
+
 TEST_F(Moves, Answers) {
     expect_exchanges({
         {"ca 9 0 0", "999.0000  999.0000  999.0000  999.0000"},

@@ -360,6 +360,8 @@ TEST_F(Shell, ASettingThatOneOfItsWordsRefusesStoresNothing) {
     } cases[] = {
         {"mpar", "minh mcr 6 x 0", "", "MINHIB: mot_num\\?\\?"},
         {"mpar", "minh 6 mcr 99 off", "", "MINHIB: mot_num\\?\\?"},
+        {"mpar", "minh mcr 2", "", "MINHIB: flag_val\\?\\?"},
+        {"mpar", "mset 5 MCR 8 5 0.5 205 0.5 1000 100 250 200 2", "", "MSET: Args"},
         {"p", "trans 0.05 0 0 0 1 0 0 0 1", "utran\n", "TRANS: matrix determinant = 0"},
         {"p", "trans 0 1 0 1 0 0 0 0 -1; trans 0 1 0 1 0 0 0 0 1", "utran\n",
          "TRANS: matrix determinant = 0"},

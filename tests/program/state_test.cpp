@@ -266,6 +266,8 @@ TEST_F(State, ASavedLineIsReadWholeOrRefused) {
         {"lm 1 ", "lm 1 0 9x", "lm 1 0.000000 0.000000"},
         {"mcset 2 ", "mcset 2 4x0 500 0", "mcset 2 -1 -1 "},
         {"mset 6 ", "mset 6 foo 8 9" + motor, "mset 6 mot6 8 6 "},
+        {"mset 6 ", "mset 6 mot6 8 6 0.600000 206 0.500000 1000 100 250 200 2 4",
+         "mset 6 mot6 8 6 0.600000 206 0.500000 1000 100 250 200 1 4"},
         {"mset 6 ", "mset 6 foo 8 6 0.600000 70000 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 8 6 "},
         {"nmot = ", "nmot = 20", "nmot = 8"},
@@ -467,6 +469,32 @@ TEST_F(State, ACommandLineHoldsAtMost158Characters) {
     }
 }
 
+// A NUL byte would end a line of a file where it stands, unseen: it is dropped, as from a pipe.
+TEST_F(State, AFilesLineIsReadAsAPipedLineIs) {
+    const std::string lines = std::string("lm 1 -5 5") + '\0' + "x\nlm 2 -6 6" + '\0' + '\n';
+    const std::string shown = "lm\n";
+    const struct {
+        std::string typed;
+        std::string script;  // the initialisation script
+        std::string refusal;
+    } cases[] = {
+        {lines + shown, "end\n", "FORMAT? 5x"},
+        {'<' + lines + shown, "end\n", "FORMAT? 5x"},
+        {shown, lines,
+         "Line 1 of c:\\mirvo\\mrv_init. is refused, and what it would set stays as it was: lm 1 "
+         "-5 5x\n"},
+    };
+    for (const auto& [typed, script, refusal] : cases) {
+        start_afresh();
+        lay_down();
+        home.write("c/mirvo/mrv_init.", script);
+        const Result result = run(typed);
+        EXPECT_THAT(result.out + result.err, HasSubstr(refusal));
+        EXPECT_THAT(result.out, HasSubstr("  TTH     0.00     0.00\n   TH    -6.00     6.00\n"))
+            << refusal;
+    }
+}
+
 // However long, a line of a file is left out alone, and the lines behind it are run.
 TEST_F(State, AScriptLineOfAnyLengthIsLeftOutAlone) {
     const std::string script = "ti = 5\n" + std::string(70000, 'x') + "\nti = 7\n";
@@ -510,23 +538,26 @@ TEST_F(State, TheEndOfAVeryLongLineOfAFileIsPartOfIt) {
     EXPECT_THAT(run("ds\np 1 3\n.\n").out, HasSubstr(" 1> Undefined\n 2> tt 7\n 3> Undefined\n"));
 }
 
-// A device may never end a line: it is given up on there, and nothing after it is taken.
+// A device may never end a line: it is given up on there, and nothing after it is taken. So it is
+// when the line holds only the NUL bytes that a command file's line drops.
 TEST_F(State, ADeviceIsGivenUpOnInALineLongerThanAnyFilesLine) {
-    const std::string text = std::string(70000, 'x') + "\nti = 7\n";
     const std::pair<const char*, const char*> readers[] = {
         {"ex fifo\n", "ti set to 7"},
         {"gs fifo\nds\np 2 2\n.\n", " 2> ti = 7"},
     };
-    for (const auto& [lines, read_on] : readers) {
-        start_afresh();
-        lay_down();
-        const Fifo fifo(home.path("fifo"), text);
-        const Result result = run(lines);
-        EXPECT_THAT(result.err,
-                    HasSubstr("Line 1 of fifo is too long, and is left out: the rest of "
-                              "that device is not read\n"))
-            << lines;
-        EXPECT_THAT(result.out + result.err, Not(HasSubstr(read_on))) << lines;
+    for (const char filler : {'x', '\0'}) {
+        const std::string text = std::string(70000, filler) + "\nti = 7\n";
+        for (const auto& [lines, read_on] : readers) {
+            start_afresh();
+            lay_down();
+            const Fifo fifo(home.path("fifo"), text);
+            const Result result = run(lines);
+            EXPECT_THAT(result.err,
+                        HasSubstr("Line 1 of fifo is too long, and is left out: the rest of "
+                                  "that device is not read\n"))
+                << lines;
+            EXPECT_THAT(result.out + result.err, Not(HasSubstr(read_on))) << lines;
+        }
     }
 }
 

@@ -22,29 +22,40 @@ struct Reading {
     bool rest_unread = false;          // the device was given up on in this line
 };
 
+// How a line is read: a script's line whole or in pieces, or a field.
+enum class Reader { line, piece, field };
+
 // Keeps as much of the line as `buffer` has room for. In pieces it stops at the first character
 // that has none, which the next read begins with, so a line that just fills the buffer ends with
-// it; otherwise it reads on to the line's end and drops what had no room.
-Reading read_into(TextBuffer buffer, platform::InputFile& file, bool in_pieces) {
+// it; otherwise it reads on to the line's end and drops what had no room. A script's line drops
+// its NUL bytes, as a piped line does, since one would end it unseen where it stands; a field
+// keeps them, and is no text.
+Reading read_into(TextBuffer buffer, platform::InputFile& file, Reader reader) {
     Reading reading;
     buffer[0] = '\0';
+    std::size_t bytes = 0;
     int& character = reading.stop;
     for (character = file.get(); character != '\n' && character != platform::end_of_file;
          character = file.get()) {
+        const bool kept = character != '\0' || reader == Reader::field;
         const bool room = reading.length + 1 < buffer.size();
-        if (!room && in_pieces) break;
-        if (room) {
+        if (kept && !room && reader == Reader::piece) break;
+        if (kept && room) {
             buffer[reading.length] = static_cast<char>(character);
             buffer[reading.length + 1] = '\0';
             reading.text &= character >= ' ' || character == '\t';
         }
-        reading.rest_unread = given_up(++reading.length, file);
+        if (kept) ++reading.length;
+        reading.rest_unread = given_up(++bytes, file);
         if (reading.rest_unread) break;
     }
     return reading;
 }
 
-bool fits(const Reading& reading, TextBuffer buffer) { return reading.length < buffer.size(); }
+// A line of a device that was given up on is too long, however little of it was kept.
+bool fits(const Reading& reading, TextBuffer buffer) {
+    return reading.length < buffer.size() && !reading.rest_unread;
+}
 
 ScriptLine line_kind(const Reading& reading, TextBuffer buffer) {
     if (reading.stop == platform::end_of_file) return ScriptLine::end;
@@ -67,18 +78,18 @@ Field field_kind(const Reading& reading, TextBuffer buffer) {
 }  // namespace
 
 Read<ScriptLine> get_line(TextBuffer buffer, platform::InputFile& file) {
-    const Reading reading = read_into(buffer, file, false);
+    const Reading reading = read_into(buffer, file, Reader::line);
     if (!fits(reading, buffer)) buffer[0] = '\0';
     return {line_kind(reading, buffer), reading.rest_unread};
 }
 
 Read<ScriptLine> get_piece(TextBuffer buffer, platform::InputFile& file) {
-    const Reading reading = read_into(buffer, file, true);
+    const Reading reading = read_into(buffer, file, Reader::piece);
     return {piece_kind(reading, file), reading.rest_unread};
 }
 
 Read<Field> read_field(TextBuffer buffer, platform::InputFile& file) {
-    const Reading reading = read_into(buffer, file, false);
+    const Reading reading = read_into(buffer, file, Reader::field);
     return {field_kind(reading, buffer), reading.rest_unread};
 }
 

@@ -22,7 +22,15 @@ void print_limits(int row) {
 
 double whole_word(int word) { return int_word(word); }
 
-double flag_word(int word) { return get_bool(args[word]); }
+// Only 0 and 1 are inhibit flags: `mv` would take another for inhibited, and the rest of the
+// program for free.
+std::int16_t inhibit_flag(std::string_view text) {
+    const std::int16_t flag = get_bool(text);
+    if (flag == 0 || flag == 1) return flag;
+    return no_value;
+}
+
+double flag_word(int word) { return inhibit_flag(args[word]); }
 
 std::int16_t whole(double value) { return static_cast<std::int16_t>(value); }
 
@@ -33,6 +41,7 @@ struct Setting {
     void (*store)(int m, double value);
 };
 constexpr int first_setting_word = 5;
+constexpr int inhibit_word = 12;
 constexpr std::array<Setting, 9> settings = {{
     {real_word, [](int m, double value) { mot_acc[m] = value; }},
     {whole_word, [](int m, double value) { mot_spd[m] = whole(value); }},
@@ -46,8 +55,16 @@ constexpr std::array<Setting, 9> settings = {{
     {whole_word, [](int m, double value) { mot_dec[m] = value > 0 ? whole(value) : mot_dec[m]; }},
 }};
 
+// Tested before any word is read: a number passes, to be refused in its turn when it is malformed
+// or no flag.
 bool is_flag_word(std::string_view text) {
     return is_digit(front_of(text)) || text.starts_with('-') || get_bool(text) != no_value;
+}
+
+void refuse_mset() {
+    refuse(
+        "\aMSET: Args = M#, LABEL, SLOT, CHAN, ACC, SPD, BACC, BSPD, BSTEPS, CORR, PPD, INH\n"
+        "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
 }
 
 }  // namespace
@@ -56,17 +73,16 @@ void mset() {
     const int m = int_word(1) - 1;
     const std::int16_t slot = int_word(3);
     const std::int16_t channel = int_word(4);
-    if (!has_word(2) || !is_flag_word(args[12]) || m < 0 || m >= MAX_MOTORS || channel < 1 ||
-        channel > e500_channels || !is_station(slot)) {
-        return refuse(
-            "\aMSET: Args = M#, LABEL, SLOT, CHAN, ACC, SPD, BACC, BSPD, BSTEPS, CORR, PPD, INH\n"
-            "ACC time in sec, SPD in pulses per sec, PPD = pulses per degree\n");
+    if (!has_word(2) || !is_flag_word(args[inhibit_word]) || m < 0 || m >= MAX_MOTORS ||
+        channel < 1 || channel > e500_channels || !is_station(slot)) {
+        return refuse_mset();
     }
     // Every word is read before any is stored: a refused one must leave the whole row as it was,
     // or the motor could be driven through another motor's channel.
     std::array<double, settings.size()> values{};
     for (std::size_t i = 0; i < settings.size(); ++i)
         values[i] = settings[i].read(first_setting_word + static_cast<int>(i));
+    if (values[inhibit_word - first_setting_word] == no_value) return refuse_mset();
     // The geometry knows the first five motors by their rows.
     const std::optional<Label> label =
         m > MCR ? column_label("MSET", all_motor_columns(), m, args[2]) : mot_label[m];
@@ -90,7 +106,7 @@ void minhib() {
     const int words = word_count();
     if (words < 3 || words == max_words)
         return refuse("MINHIB: args = motor1, (motor2, ...), flag_val\n");
-    const std::int16_t flag = get_bool(args[words - 1]);
+    const std::int16_t flag = inhibit_flag(args[words - 1]);
     if (flag == no_value) return refuse("MINHIB: flag_val??\a\n");
     // Every motor is named before any is set: a refused word must not have lifted the inhibit of
     // the motors before it.

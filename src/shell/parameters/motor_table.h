@@ -63,7 +63,8 @@ inline MotorColumn mot_ppd = {2000, 2000, 2000, 2000, 200, 200, 200, 200,
 inline MotorColumn mot_dec = filled<std::int16_t>(4);
 inline std::array<bool, MAX_MOTORS> mot_prt = {true, true, true, true};
 
-// Only 1 keeps a motor from moving; any value but 0 keeps it out of `mv` and the limit report.
+// 1 keeps a motor from moving, and out of `mv` and the limit report; `mset` and `minh` store no
+// other value but 0.
 inline MotorColumn mot_inh = {0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 inline bool inhibited(int m) { return mot_inh[m] == 1; }
 
