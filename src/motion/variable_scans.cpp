@@ -80,7 +80,7 @@ bool scan_variable(const Plan& plan) {
     vs_on = true;
     const int steps_below = (npts - 1) / 2;
     const double start = plan.start.value_or(old_value - steps_below * plan.delta);
-    if (!pretending()) begin_scan(plan.prefix, {'V', 0, plan.monitor});
+    if (!scan_is_checked()) begin_scan(plan.prefix, {'V', 0, plan.monitor});
     // Until the end it holds each point's angles, which are no peak.
     peak_ang = origin;
     peak_measured = false;
