@@ -38,22 +38,22 @@ struct Way {
     const char* name;
     const char* running;
     const char* passing;
-    bool asks_for_a_title = false;  // before the dialogue, where it does not run
-    bool checks_run = false;        // there the first rows of the table run, and are only checked
+    bool checks_run = false;  // there the first rows of the table run, and are only checked
 };
 
 const Way ways[] = {
-    {"behind a failure", "{}", "lup 9 0.1 3 100; {}", false, true},
+    {"behind a failure", "{}", "lup 9 0.1 3 100; {}", true},
     {"on a line that a number gave up", "{}", "mv 1x 0 0 0; {}"},
     {"behind a refused alias", "{}", "aa; {}"},
-    {"behind a list on its line", "{}", "sc 50; {}", true},
+    // What stands behind `sc` is in the list's checks, but it is no entry of the list.
+    {"behind a list on its line", "ds\n49\n{}\n.\nsc 49", "sc 50; {}", true},
     {"in a list held by an abort", "ds\n49\n{}\n.\nsc 49",
      "ds\n48\nmv 1x 0 0 0\n\n{}\n.\nsc 48 49"},
     {"in an entry that an abort gave up", "ds\n49\n{}\n.\nsc 49",
      "ds\n49\nmv 1x 0 0 0; {}\n.\nsc 49"},
     {"in a list that is not started", "ds\n49\n{}\n.\nsc 49",
      "ds\n49\n{}\n.\nlup 9 0.1 3 100; sc 49"},
-    {"in a command file behind a failure", "<{}", "<lup 9 0.1 3 100\n{}", false, true},
+    {"in a command file behind a failure", "<{}", "<lup 9 0.1 3 100\n{}", true},
     {"in a command file on a line given up", "<{}", "<mv 1x 0 0 0; {}"},
 };
 
@@ -125,10 +125,10 @@ TEST_P(Answers, ACommandThatDoesNotRunTakesWhatItWouldAsk) {
     const Dialogue& dialogue = GetParam();
     simulate();
     for (const Way& way : ways) {
-        if (way.asks_for_a_title && std::string_view(dialogue.setup).starts_with(titled)) continue;
         if (dialogue.typed && std::string_view(way.running).starts_with('<')) continue;
         // A scan or a move there runs, and is checked; what it asks, it asks for real.
         const bool checked = way.checks_run && is_checked(dialogue.line);
+        if (checked && way.running[0] == 'd') continue;
         SCOPED_TRACE(std::string(way.name) + ": " + dialogue.line);
         const std::string running = with_line(way.running, dialogue.line);
         const std::string passing = with_line(way.passing, dialogue.line);

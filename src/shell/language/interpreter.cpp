@@ -130,8 +130,9 @@ void run_command() {
     } else if (!only_checking() || command < &cmd_tab[check_cmds]) {
         const Override declared(silent_command, command->asks ? nullptr : command->name);
         command->handler();
-    } else if (check_mode != Pass::checking) {
-        // Only a list's checks are followed by a pass that runs the command after all.
+    } else if (check_mode != Pass::checking || !running_an_entry()) {
+        // Only a list's checks are followed by a pass that runs the command after all, and not
+        // what stands behind `sc` on the line that started the list.
         pass_over(*command, exec_on || passing_list);
     }
 }
@@ -245,8 +246,6 @@ void give_up_line() {
     if (more_cmds) passed_list.own = line_buf.view().substr(cmd_ptr);
     more_cmds = false;
 }
-
-void pass_rest_of_line() { line_given_up = more_cmds; }
 
 void pass_line_as_list() {
     passed_list = {};

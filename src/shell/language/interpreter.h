@@ -26,8 +26,6 @@ void end_call();
 // them with the entries behind them (`pass_list_later`).
 void give_up_line();
 
-// The rest of the line runs no command, but each takes its answers.
-void pass_rest_of_line();
 // For a scan that does not run: the line from it on would have been a list, and takes the answers
 // of its two passes when the line is over. The rest of the line is its own.
 void pass_line_as_list();

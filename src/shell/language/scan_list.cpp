@@ -174,11 +174,7 @@ void sc_cmd() {
     stop_if_passing();
     // A list that is running keeps its entries until a new one has been accepted.
     if (understood || !exec_on) exec_list = parsed;
-    if (understood) {
-        sc_start();
-        // What stands behind it on the line is no entry of the list, and never runs.
-        return pass_rest_of_line();
-    }
+    if (understood) return sc_start();
     list_held = false;
     refuse("SC: Syntax example: 5 10 4 9-2 (5 15)*2\a\n");
 }
@@ -209,6 +205,8 @@ void sc_reset() {
 }
 
 int current_entry() { return entry_running ? exec_list.entries[exec_index - 1] : 0; }
+
+bool running_an_entry() { return entry_running; }
 
 bool list_step() {
     if (entry_running) commands_finished = 0;

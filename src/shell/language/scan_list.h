@@ -74,6 +74,8 @@ void sc_reset();
 
 // The number of the stored scan that is running; 0 for any other line.
 int current_entry();
+// Whether the command comes from an entry of the list, and not from the line that started it.
+bool running_an_entry();
 
 // For the interpreter: puts the next entry into the line, or ends a pass and returns false.
 bool list_step();
