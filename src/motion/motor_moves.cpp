@@ -15,7 +15,9 @@
 #include "shell/console/standard_streams.h"
 #include "shell/language/abort.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
+#include "shell/override.h"
 
 namespace mirvo {
 namespace {
@@ -44,14 +46,26 @@ void move_pair(int first, int second) {
     finish_move();
 }
 
+// A move that an error state only checks is never made: its questions take the answers written
+// for them, as those of a command that does not run, and at a terminal ask nothing.
+template <class Question>
+bool ask_unless_never_made(Question question) {
+    const bool never_made = checks_under_way() && check_mode != Pass::checking;
+    const Override quiet(passing_answers, passing_answers || never_made);
+    return question();
+}
+
 // A list cannot be asked.
 bool may_move_inhibited(int m) {
     if (exec_on) {
         fail_list();
         return false;
     }
-    dprint(To::console, "MOT: %s motor movement inhibited.  Move anyway? ", mot_label[m].c_str());
-    return ask_yes();
+    return ask_unless_never_made([m] {
+        dprint(To::console, "MOT: %s motor movement inhibited.  Move anyway? ",
+               mot_label[m].c_str());
+        return ask_yes();
+    });
 }
 
 bool lift_inhibit(int m) {
@@ -64,9 +78,11 @@ bool lift_inhibit(int m) {
 
 bool operator_ready() {
     if (args[4].front() != 'x') return true;
-    dprint(To::console, "\aTelescope In!, <cr> to start motor");
-    Line ignored;
-    return read_input_line(ignored.buffer());
+    return ask_unless_never_made([] {
+        dprint(To::console, "\aTelescope In!, <cr> to start motor");
+        Line ignored;
+        return read_input_line(ignored.buffer());
+    });
 }
 
 void mot(bool relative) {
