@@ -12,6 +12,7 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/data_header.h"
 #include "shell/files/orientation_report.h"
+#include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
@@ -84,6 +85,28 @@ To destination() { return has_word(1) ? To::all : To::console; }
 
 void ask_for_zone() { dprint(To::console, "Enter default H,K,L:  "); }
 
+// What a `dv` that does not run would have made of the mode, for the next one on its line.
+struct PassedMode {
+    int line = -1;
+    bool automatic = false;
+};
+PassedMode passed_mode;
+
+bool zone_is_automatic() {
+    return passed_mode.line == line_serial() ? passed_mode.automatic : autozone;
+}
+
+void set_zone_mode(bool automatic) {
+    if (passing_answers) {
+        passed_mode = {line_serial(), automatic};
+        return;
+    }
+    autozone = automatic;
+    if (!automatic) return;
+    fa.put(0, '2');
+    modified = true;
+}
+
 }  // namespace
 
 void sor() {
@@ -104,14 +127,9 @@ void trans_cmd() {
     } else if (exec_on || !ask_for_matrix(matrix)) {
         return refuse("TRANS: ARGS?\a\n");
     }
+    stop_if_passing();
     // A refused matrix has transformed nothing, so it leaves nothing for `utran` to undo.
     if (trans(matrix)) tmatrix = matrix;
-}
-
-void pass_trans() {
-    if (has_word(9) || exec_on) return;
-    Matrix ignored = tmatrix;
-    ask_for_matrix(ignored);
 }
 
 void utran_cmd() {
@@ -128,26 +146,23 @@ void p_cmd() {
 }
 
 void dv_cmd() {
-    if (autozone) {
-        autozone = false;
+    if (zone_is_automatic()) {
+        set_zone_mode(false);
         return dprint(To::console, "Zone changes in manual mode, Omega = 0 'off'.\n");
     }
     // The vector is read before the mode changes, so that a mistyped one changes nothing.
     const std::optional<Vector> given =
         has_word(3) ? std::optional(real_words<3>(1)) : std::nullopt;
-    autozone = true;
-    fa.put(0, '2');
-    modified = true;
+    set_zone_mode(true);
     dprint(To::console, "Auto zone changes.\n");
+    Vector typed{};
     if (given) {
-        zone_hkl = *given;
+        typed = *given;
+    } else if (!read_input_numbers(typed, ask_for_zone)) {
         return;
     }
-    if (Vector typed{}; read_input_numbers(typed, ask_for_zone)) zone_hkl = typed;
-}
-
-void pass_dv() {
-    if (Vector ignored{}; !autozone && !has_word(3)) read_input_numbers(ignored, ask_for_zone);
+    stop_if_passing();
+    zone_hkl = typed;
 }
 
 void frz() {

@@ -5,15 +5,11 @@ namespace mirvo {
 
 void sor();
 void trans_cmd();
-// Its rows, taken without a change.
-void pass_trans();
 void utran_cmd();
 void init_cmd();
 void rl_cmd();
 void p_cmd();
 void dv_cmd();
-// Its zone vector, taken without a change.
-void pass_dv();
 void frz();
 void om_cmd();
 

@@ -2,6 +2,7 @@
 #include "hardware/analyser.h"
 
 #include "platform/bus.h"
+#include "shell/console/standard_streams.h"
 
 namespace mirvo {
 namespace {
@@ -105,7 +106,10 @@ void mca_clear() {
     }
 }
 
-void mca_start() { operate(start); }
+void mca_start() {
+    forbid_while_passing("start the analyser");
+    operate(start);
+}
 
 void mca_stop() { operate(stop); }
 

@@ -9,6 +9,7 @@
 #include "platform/waiting.h"
 #include "shell/console/key_service.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 
 namespace mirvo {
 namespace {
@@ -88,6 +89,7 @@ void count_chunk(std::int32_t chunk, scaler_set& block) {
 bool preset_reached() { return Camset({.n = pc, .f = f::test_lam, .a = 15}); }
 
 void count_preset(double preset, scaler_set& block) {
+    forbid_while_passing("count");
     cam_crate(CrateControl::counting);
     send(preset_steps);
     for (int i = 0; i < nscl; ++i) clear_channel(block, i);
@@ -104,6 +106,7 @@ void count_preset(double preset, scaler_set& block) {
 }
 
 void start_count(const scaler_set& block) {
+    forbid_while_passing("count");
     for (int i = 0; i < nscl; ++i) {
         cam_crate(CrateControl::inhibit);
         clear_channel(block, i);

@@ -13,6 +13,7 @@
 #include "platform/waiting.h"
 #include "shell/console/key_service.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/language/abort.h"
 #include "shell/language/scan_list.h"
 #include "shell/startup/state.h"
@@ -87,6 +88,7 @@ Stages plan_move(int m, double delta) {
 }
 
 void start_motor(int m, std::int32_t steps) {
+    forbid_while_passing("start a motor");
     write_until_q(move_register(m, function_code::write), steps);
     write_until_q(move_register(m, function_code::write_second), mot_corr[m] * 256 | start_command);
 }

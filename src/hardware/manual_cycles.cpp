@@ -59,6 +59,7 @@ void ask_cwrite() { stdout_print("CWRITE: Enter N, A, value, F:  "); }
 
 void cset() {
     const auto numbers = take(3, ask_cset);
+    stop_if_passing();
     if (!numbers) return;
     const Naf naf = naf_of(*numbers, 2);
     const bool q = Camset(naf);
@@ -67,6 +68,7 @@ void cset() {
 
 void cread() {
     const auto numbers = take(3, ask_cread);
+    stop_if_passing();
     if (!numbers) return;
     const Naf naf = naf_of(*numbers, 2);
     std::uint32_t value = 0;
@@ -76,14 +78,11 @@ void cread() {
 
 void cwrite() {
     const auto numbers = take(4, ask_cwrite);
+    stop_if_passing();
     if (!numbers) return;
     const Naf naf = naf_of(*numbers, 3);
     const auto value = narrow<std::int32_t>((*numbers)[2]);
     show_transfer("CWRITE", naf, Camwrite(naf, value), value);
 }
-
-void pass_cset() { take(3, ask_cset); }
-void pass_cread() { take(3, ask_cread); }
-void pass_cwrite() { take(4, ask_cwrite); }
 
 }  // namespace mirvo

@@ -23,7 +23,7 @@ angle_set along(angle_set start, const angle_set& step, double steps) {
 
 bool scan_line(const char* prefix, const char* drive_failure, const angle_set& start,
                const angle_set& step, Spacing spacing, const ScanKind& kind) {
-    if (pretending()) return true;
+    if (scan_is_checked()) return true;
     begin_scan(prefix, kind);
     const auto aim = [&](int offset) { return Point{along(start, step, offset)}; };
     if (!measure_points(spacing, kind.monitor, drive_failure, aim)) return false;

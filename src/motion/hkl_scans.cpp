@@ -50,7 +50,7 @@ bool check_line(const Vector& start, const Vector& end) {
 bool iscan(const Vector& start, const Vector& step, Spacing spacing, int number, double monitor) {
     const PeakKept kept;
     if (!check_line(start, plus(start, step, spacing.span()))) return false;
-    if (pretending()) return true;
+    if (scan_is_checked()) return true;
     begin_scan("ISCAN", {'I', number, monitor});
     const auto aim = [&](double offset) -> std::optional<Point> {
         hkl_rec hkl = record_of(plus(start, step, offset));

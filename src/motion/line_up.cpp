@@ -10,6 +10,7 @@
 #include "motion/position_commands.h"
 #include "motion/reflection_moves.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/title.h"
 #include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
@@ -36,7 +37,9 @@ bool line_up(MotorChoice choice, double delta, double monitor) {
         const Spacing spacing = Spacing::with_tails();
         angle_set step{};
         choice.turn(step, delta);
-        ang = lup_home = scan_home();
+        // A line-up that does not run leaves the start of one that `co` may go on with.
+        ang = scan_home();
+        if (!passing_answers) lup_home = ang;
         choice.turn(ang, -spacing.span() * delta / 2);
         if (!ascan(ang, step, spacing, {'L', choice.number(), monitor})) return false;
         if (pretending()) return true;
@@ -150,7 +153,9 @@ void pkup() {
     const int chosen = int_word(1);
     const std::optional<PeakUp> plan = read_peak_up();
     if (!plan) return enter_error_state();
+    // Its line-ups and the reflections that it stores are too much to check where it does not run.
     if (deferred_to_list()) return;
+    stop_if_passing();
     const int in_use = FRZ_LAT ? 2 : nobs;
     const int last = chosen == 0 ? in_use : chosen;
     if (!inside_line_up()) pkup_refl = chosen == 0 ? 1 : chosen;

@@ -15,7 +15,9 @@
 #include "shell/console/standard_streams.h"
 #include "shell/language/abort.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
+#include "shell/override.h"
 
 namespace mirvo {
 namespace {
@@ -44,18 +46,31 @@ void move_pair(int first, int second) {
     finish_move();
 }
 
+// A move that an error state only checks is never made: its questions take the answers written
+// for them, as those of a command that does not run, and at a terminal ask nothing.
+template <class Question>
+bool ask_unless_never_made(Question question) {
+    const bool never_made = checks_under_way() && check_mode != Pass::checking;
+    const Override quiet(passing_answers, passing_answers || never_made);
+    return question();
+}
+
 // A list cannot be asked.
 bool may_move_inhibited(int m) {
     if (exec_on) {
         fail_list();
         return false;
     }
-    dprint(To::console, "MOT: %s motor movement inhibited.  Move anyway? ", mot_label[m].c_str());
-    return ask_yes();
+    return ask_unless_never_made([m] {
+        dprint(To::console, "MOT: %s motor movement inhibited.  Move anyway? ",
+               mot_label[m].c_str());
+        return ask_yes();
+    });
 }
 
 bool lift_inhibit(int m) {
     if (!may_move_inhibited(m)) return false;
+    if (passing_answers) return true;
     mot_lifted = m + 1;
     mot_inh[m] = 0;
     return true;
@@ -63,9 +78,11 @@ bool lift_inhibit(int m) {
 
 bool operator_ready() {
     if (args[4].front() != 'x') return true;
-    dprint(To::console, "\aTelescope In!, <cr> to start motor");
-    Line ignored;
-    return read_input_line(ignored.buffer());
+    return ask_unless_never_made([] {
+        dprint(To::console, "\aTelescope In!, <cr> to start motor");
+        Line ignored;
+        return read_input_line(ignored.buffer());
+    });
 }
 
 void mot(bool relative) {
@@ -79,21 +96,14 @@ void mot(bool relative) {
     if (inhibited(m) && !lift_inhibit(m)) return;
     look(ang);
     ang[m] = target + (relative ? ang[m] : 0.0);
-    if (rate > 0) set_speed(m, mot_acc[m], rate);
-    if (operator_ready()) finish_move();
+    if (rate > 0 && !passing_answers) set_speed(m, mot_acc[m], rate);
+    const bool ready = operator_ready();
+    stop_if_passing();
+    if (ready) finish_move();
     // Also when the move was refused or only checked, its speed must not reach the next one.
     restore_spd = true;
     if (put_inhibit_back())
         dprint(To::console, "Inhibit flag for %s motor reset to ON\n", mot_label[m].c_str());
-}
-
-// The motor of a command that does not run. Where a number would have given the command up before
-// its questions, or could, there is none.
-int passed_motor(std::string_view word) {
-    constexpr std::size_t surely_in_range = 4;
-    const bool refused =
-        is_digit(front_of(word)) && (num_check(word, true) != 0 || word.size() > surely_in_range);
-    return refused ? no_value : mot_index(word);
 }
 
 int direction_of(char key) {
@@ -147,13 +157,6 @@ void pl_cmd() { move_pair(PHI, CHI); }
 void mot_cmd() { mot(false); }
 void dmot_cmd() { mot(true); }
 
-void pass_mot() {
-    const int m = passed_motor(args[1]);
-    if (!is_motor(m) || init_load) return;
-    if (inhibited(m) && !may_move_inhibited(m)) return;
-    operator_ready();
-}
-
 void tt_cmd() {
     look(ang);
     ang[TTH] = real_word(1);
@@ -171,12 +174,15 @@ void tw() {
     dprint(To::console, "Tweak %s motor, delta = %.4f\n", choice.label(), delta);
     look(ang);
     dprint(To::console, "Enter 'p' to move positive, 'n' to move negative\n");
-    if (has_word(3)) dprint(To::console, "        COUNTS = %ld%32s\r", count(monitor), "");
+    // A tweak that does not run takes its keys, and neither counts nor moves.
+    if (has_word(3) && !passing_answers)
+        dprint(To::console, "        COUNTS = %ld%32s\r", count(monitor), "");
     int stopped = 0;  // the direction in which a limit switch was reached, until the next move
     for (Line keys; read_input_line(keys.buffer());) {
         for (const char key : keys.view()) {
             const int direction = direction_of(key);
             if (direction == 0) return;
+            if (passing_answers) continue;
             if (direction == stopped) {
                 dprint(To::console, "TW: %s is at a limit switch: no further that way\a\n",
                        choice.label());
@@ -188,13 +194,6 @@ void tw() {
             dprint(To::console, "\n");
             dprint(To::console, "\tCOUNTS = %ld\t\t\t\t\r", count(monitor));
         }
-    }
-}
-
-void pass_tw() {
-    if (exec_on || init_load || !has_word(2)) return;
-    for (Line keys; read_input_line(keys.buffer());) {
-        if (!std::ranges::all_of(keys.view(), direction_of)) return;
     }
 }
 

@@ -10,11 +10,7 @@ void pl_cmd();
 void tt_cmd();
 void mot_cmd();
 void dmot_cmd();
-// The answers of either, taken without a move.
-void pass_mot();
 void tw();
-// Its lines of keys, taken without a move.
-void pass_tw();
 void mme();
 // Gives a motor's present position another angle, and moves nothing.
 void pr();

@@ -7,9 +7,10 @@
 #include "motion/count_point.h"
 #include "motion/drive.h"
 #include "motion/limits.h"
+#include "shell/console/standard_streams.h"
+#include "shell/files/data_file.h"
 #include "shell/files/output_files.h"
 #include "shell/files/records.h"
-#include "shell/files/title.h"
 #include "shell/language/words.h"
 #include "shell/parameters/integration.h"
 
@@ -22,16 +23,16 @@ angle_set home{};
 
 // A command file runs its scans at once, and so does a replay, which only checks them: as a list,
 // a failed check would keep the rest of the line, the settings there, from being made.
-bool runs_at_once(bool in_command_file) {
-    if (!in_command_file && !init_load) return false;
-    sc_reset();
-    return true;
-}
+bool runs_at_once(bool in_command_file) { return in_command_file || init_load; }
 
 bool made_a_list(bool in_command_file) {
-    if (exec_on || runs_at_once(in_command_file)) return false;
+    if (exec_on) return false;
+    if (runs_at_once(in_command_file)) {
+        if (!passing_answers) sc_reset();
+        return false;
+    }
     sc_one();
-    return exec_on;
+    return exec_on || passing_answers;
 }
 
 }  // namespace
@@ -55,13 +56,10 @@ bool deferred_to_list() { return made_a_list(exec_file); }
 
 bool deferred_to_own_list() { return made_a_list(false); }
 
-void pass_scan() {
-    if (!exec_file) pass_listed_scan();
-}
-
-// A replay runs every scan at once, and so asks nothing.
-void pass_listed_scan() {
-    if (!exec_on && !init_load) pass_title_prompt();
+bool scan_is_checked() {
+    // Running, a scan that is not being continued would begin its data file here.
+    if (passing_answers && !checks_under_way() && !init_load && !in_scan) ask_to_overwrite();
+    return pretending();
 }
 
 const angle_set& scan_home() {

@@ -36,10 +36,6 @@ bool has_scan_words(int last_word, const char* usage);
 bool deferred_to_list();
 // The same for a scan that runs only as a list entry, and so becomes one in a command file too.
 bool deferred_to_own_list();
-// What such a scan would be asked when its list starts, taken without a change; for `jsc` and
-// `vlup` also in a command file, where they, too, become a list. A list makes no list of its scans.
-void pass_scan();
-void pass_listed_scan();
 
 // False when the engine fails, or is cut short.
 template <class Engine>
@@ -76,6 +72,9 @@ bool range_is_free(const char* prefix, const char* limit_text, angle_set& start,
 // The same for the engines that step in angles.
 bool angle_range_is_free(angle_set& start, const angle_set& ways);
 
+// True while moves are only checked: the scan then begins no data file, and counts nothing. A
+// command that only takes its answers takes the one that the data file may ask for.
+bool scan_is_checked();
 // Writes the header, unless the scan is being continued. With no prefix, no temperature is read.
 void begin_scan(const char* prefix, const ScanKind& kind);
 

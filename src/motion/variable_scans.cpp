@@ -7,6 +7,7 @@
 #include "geometry/position.h"
 #include "motion/drive.h"
 #include "motion/scan_steps.h"
+#include "shell/console/standard_streams.h"
 #include "shell/language/assignment.h"
 #include "shell/language/numbers.h"
 #include "shell/language/words.h"
@@ -80,7 +81,7 @@ bool scan_variable(const Plan& plan) {
     vs_on = true;
     const int steps_below = (npts - 1) / 2;
     const double start = plan.start.value_or(old_value - steps_below * plan.delta);
-    if (!pretending()) begin_scan(plan.prefix, {'V', 0, plan.monitor});
+    if (!scan_is_checked()) begin_scan(plan.prefix, {'V', 0, plan.monitor});
     // Until the end it holds each point's angles, which are no peak.
     peak_ang = origin;
     peak_measured = false;
@@ -100,12 +101,19 @@ bool scan_variable(const Plan& plan) {
 // The words from `delta_word` on are the same in both commands.
 Plan read_plan(const char* prefix, int delta_word) {
     Plan plan{prefix, real_words<3>(1), std::nullopt, 0.0, 0.0};
-    vs_name = args[4];
+    if (!passing_answers) vs_name = args[4];
     if (delta_word > 5) plan.start = real_word(5);
     plan.delta = real_word(delta_word);
     npts = int_word(delta_word + 1);
     plan.monitor = real_word(delta_word + 2);
     return plan;
+}
+
+// Even its checks assign the variable, so one that does not run checks nothing: it takes only the
+// answer that its data file may ask for.
+void run_variable_scan(const Plan& plan) {
+    if (passing_answers) return (void)scan_is_checked();
+    run_engine([&] { return scan_variable(plan); });
 }
 
 }  // namespace
@@ -118,14 +126,13 @@ void vscan() {
     if (!has_scan_words(8, "VSCAN: Arg. list = HKL, Var. Name, Start, Delta, NPTS, MON\a\n"))
         return;
     const Plan plan = read_plan("VSCAN", 6);
-    if (!deferred_to_list()) run_engine([&] { return scan_variable(plan); });
+    if (!deferred_to_list()) run_variable_scan(plan);
 }
 
 void vlup() {
     if (!has_scan_words(7, "VLUP: Arg. list = HKL, Var. Name, Delta, NPTS, MON\a\n")) return;
     const Plan plan = read_plan("VLUP", 5);
-    if (deferred_to_own_list()) return;
-    run_engine([&] { return scan_variable(plan); });
+    if (!deferred_to_own_list()) run_variable_scan(plan);
 }
 
 }  // namespace mirvo

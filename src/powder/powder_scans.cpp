@@ -177,7 +177,7 @@ bool powder_scan(const Plan& plan) {
     angle_set ways{};
     for (const int m : {TTH, TH}) ways[m] = end[m] - start[m];
     if (!angle_range_is_free(start, ways)) return false;
-    if (pretending()) return true;
+    if (scan_is_checked()) return true;
     // The sweeps count into the normal block, so that is the one which the records must show.
     const Override no_integration(intg_rec.iflag, 0);
     begin_scan(nullptr, {'p', 0, plan.time(npts)});

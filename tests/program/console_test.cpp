@@ -104,7 +104,9 @@ TEST_F(Console, ACommandThatDoesNotRunAsksNothing) {
     Process program(home, on_terminal);
     program.await("\r: ");
     for (const std::string line :
-         {"lup 9 0.1 3 100; ds", "lup 9 0.1 3 100; title", "mv 1x 0 0 0; cm", "mv 1x 0 0 0; dv"}) {
+         {"lup 9 0.1 3 100; ds", "lup 9 0.1 3 100; title", "mv 1x 0 0 0; cm", "mv 1x 0 0 0; dv",
+          "minh th on", "lup 9 0.1 3 100; mot th 1 0 x", "lup 9 0.1 3 100; dmot chi 1 0 x",
+          "mv 1x 0 0 0; mot th 1 0 x", "lup 9 0.1 3 100; phd 100"}) {
         program.type(line + "\r");
         program.await("\r: ");
     }

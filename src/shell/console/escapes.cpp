@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "shell/console/line_editor.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/data_file.h"
 #include "shell/files/file_commands.h"
 #include "shell/files/file_names.h"
@@ -45,6 +46,7 @@ void sh_cmd() {
 void ty_cmd() {
     const bool last_run = !has_word(1);
     const LongText name = data_name(last_run ? run_number - 1 : int_word(1));
+    stop_if_passing();
     if (last_run) clo_cmd();
     run_on_console(platform::Command(ty_n).file(name));
     if (!last_run || reopen_data()) return;

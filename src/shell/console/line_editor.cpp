@@ -198,6 +198,7 @@ private:
 }  // namespace
 
 bool edit_line(TextBuffer buffer, EditMode mode) {
+    note_question();
     if (passing_answers && !platform::keys_are_piped()) return true;
     set_console_mode();
     Editor(buffer, mode).run();

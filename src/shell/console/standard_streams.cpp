@@ -111,7 +111,20 @@ void close_standard_streams() {
     standard_output.close();
 }
 
+void forbid_while_passing(const char* act) {
+    if (!passing_answers) return;
+    eprint("\n\aA command that does not run tried to %s, and was stopped\n", act);
+    throw AnswersTaken{};
+}
+
+void note_question() {
+    if (silent_command != nullptr)
+        eprint("\n\a%s asks a question that its row of the command table does not know of\n",
+               silent_command);
+}
+
 ScriptLine read_input(TextBuffer buffer, bool in_pieces) {
+    note_question();
     if (passing_answers && input_is_typed()) return ScriptLine::end;
     if (input_is_console) return read_console_line(buffer, in_pieces);
     // Only a comment is read in pieces, and it takes the rest of the input: no line number is asked

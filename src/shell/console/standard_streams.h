@@ -10,8 +10,23 @@ namespace mirvo {
 inline platform::OutputFile standard_output;
 
 // While a command that does not run takes the answers written for it: nothing is printed, and at a
-// terminal, where nobody has typed them, every question finds the end of the input at once.
+// terminal, where nobody has typed them, every question finds the end of the input at once. Its own
+// handler asks them, and its moves are only checked.
 inline bool passing_answers = false;
+
+// Ends such a command where it would begin to act, or be refused: it has then changed nothing.
+struct AnswersTaken {};
+inline void stop_if_passing() {
+    if (passing_answers) throw AnswersTaken{};
+}
+// For the crate and the files, what such a command must never do, such as "start a motor". Should
+// its handler not have stopped before, the command ends, and the error stream names the fault.
+void forbid_while_passing(const char* act);
+
+// The command that runs while the command table says that it asks nothing. A question that it
+// asks all the same is said on the error stream, for its answers would run as commands where it
+// does not run.
+inline const char* silent_command = nullptr;
 
 // While `exec_file` is set, an input that cannot be opened gives false and binds `in_dev` instead.
 // Every other failure ends the program.
@@ -21,6 +36,9 @@ bool assign_io(std::string_view input, std::string_view output);
 void report_unassigned(const char* stream, std::string_view name);
 
 void close_standard_streams();
+
+// Called by each reader of a line: says on the error stream that `silent_command` asks.
+void note_question();
 
 // A line of standard input: `end` at the end of a script, and for Ctrl-D at the console. A line of
 // a script or a pipe that is too long for the buffer is said on the error stream, and comes back

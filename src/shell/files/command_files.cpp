@@ -45,20 +45,18 @@ void exec() {
     // A file named before on the same line hands over to this one. A script named there is to be
     // replayed, and a replay runs no file.
     const bool replay_named = named_file != nullptr && named_file != begin_command_file;
-    if (!replay_named) begin_named_file();
+    if (!replay_named && !passing_answers) begin_named_file();
     if (exec_on || init_load || replay_named || files_in_chain == longest_chain) {
         dprint(To::console, "EXEC: No 'exec' allowed now\n");
         return enter_error_state();
     }
-    command_file = has_word(1) ? args[1].c_str() : default_command_file;
-    dprint(To::console, "EXEC: Execute commands in file %s\n", command_file.c_str());
+    const Line file = has_word(1) ? args[1].c_str() : default_command_file;
+    dprint(To::console, "EXEC: Execute commands in file %s\n", file.c_str());
     size_chk();
     title_prompt();
+    stop_if_passing();
+    command_file = file;
     read_from_next_line(begin_command_file);
-}
-
-void pass_exec() {
-    if (!exec_on && !init_load) pass_title_prompt();
 }
 
 void ec() {

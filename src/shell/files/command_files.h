@@ -5,8 +5,6 @@ namespace mirvo {
 
 // `ex`: has a command file read from the next line on.
 void exec();
-// The title and heading that it would ask for, taken without a change.
-void pass_exec();
 // A line typed at the prompt begins a chain of command files: a file whose `ex` failed is still in
 // one.
 void begin_file_chain();

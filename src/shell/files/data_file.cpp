@@ -4,7 +4,10 @@
 #include "platform/drives.h"
 #include "shell/console/line_editor.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/output_files.h"
+#include "shell/language/interpreter.h"
+#include "shell/language/numbers.h"
 
 namespace mirvo {
 namespace {
@@ -22,7 +25,16 @@ void mk_datadir() {
     if (acd > 0 && ordinal(run_number) % acd == 0) make_run_directory();
 }
 
+// How many data files the scans that did not run on a line would have begun.
+struct RunsPassed {
+    int line = -1;
+    int count = 0;
+};
+RunsPassed runs_passed;
+
 }  // namespace
+
+std::int16_t next_run(int run) { return to_int16(run + 1).value_or(1); }
 
 LongText data_name(int run) {
     // With a precision of 0, no thousands are no digit.
@@ -31,19 +43,32 @@ LongText data_name(int run) {
 }
 
 void make_run_directory() {
+    forbid_while_passing("make a folder");
     const LongText name = directory_of(run_number);
     if (platform::is_directory(name) || platform::make_directory(name)) return;
     dprint(To::console, "ERROR:  cannot create directory %s.\n\a", name.c_str());
 }
 
+void ask_to_overwrite() {
+    // A scan that does not run leaves its run's number to the next one on its line.
+    int run = run_number;
+    if (passing_answers) {
+        if (runs_passed.line != line_serial()) runs_passed = {line_serial(), 0};
+        for (int passed = runs_passed.count++; passed > 0; --passed) run = next_run(run);
+    }
+    const LongText name = data_name(run);
+    if (!platform::can_read(name)) return;
+    dprint(To::console, "WARNING:  file %s already exists.  Enter <cr> to overwrite.\a",
+           name.c_str());
+    ask_yes();
+}
+
 void open_data() {
+    // Without its folder there is no file to ask about.
+    ask_to_overwrite();
+    stop_if_passing();
     mk_datadir();
     const LongText name = data_name(run_number);
-    if (platform::can_read(name)) {
-        dprint(To::console, "WARNING:  file %s already exists.  Enter <cr> to overwrite.\a",
-               name.c_str());
-        ask_yes();
-    }
     if (switch_data(name, platform::OutputFile::Mode::replace)) return;
     dprint(To::console, "Error:  can not open data file %s\a\n", name.c_str());
     if (reopen_data()) {

@@ -54,7 +54,7 @@ void data_header(const ScanKind& kind) {
     print_file_line();
     dprint(To::all, "\n> %s", line_buf.c_str());
     dprint(To::all, "\n> %s  %s\n#%4d, ", exp.c_str(), head.c_str(), run_number);
-    run_number = to_int16(run_number + 1).value_or(1);
+    run_number = next_run(run_number);
     modified = true;
     print_scan_line(kind);
     col_heads(To::all, Counters::shown, integrating());

@@ -80,6 +80,7 @@ void fi_cmd() {
 void md_cmd() {
     if (!has_word(1)) return dprint(To::console, "Directory name?\n");
     if (platform::exists(args[1])) return dprint(To::console, "Directory already exists.\n\a");
+    stop_if_passing();
     if (platform::make_directory(args[1])) return;
     dprint(To::console, "ERROR:  cannot create directory %s.  Enter <cr> to continue.\a",
            args[1].c_str());
@@ -91,7 +92,7 @@ void clo_cmd() {
     dprint(To::console, "File %s has been closed.\n", data_row.fname.c_str());
 }
 
+// Where it does not run, nothing is printed: it takes the comment, and keeps it from every file.
 void cm_cmd() { comment(To::all); }
-void pass_cm() { comment(To::nowhere); }
 
 }  // namespace mirvo

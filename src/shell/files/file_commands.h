@@ -9,7 +9,5 @@ void fi_cmd();
 void md_cmd();
 void clo_cmd();
 void cm_cmd();
-// Its answers, taken and kept from every file.
-void pass_cm();
 
 }  // namespace mirvo

@@ -106,8 +106,9 @@ void edit_list(StoredList& list) {
     space_out();
 }
 
-// The same dialogue, with the list as it was however it ends.
-void pass_list(StoredList& list) {
+// A command that does not run has the same dialogue, and leaves the list as it was.
+void edit_stored(StoredList& list) {
+    if (!passing_answers) return edit_list(list);
     const Override untouched(list, list);
     const Override unchanged(lists_changed, lists_changed);
     edit_list(list);
@@ -115,9 +116,7 @@ void pass_list(StoredList& list) {
 
 }  // namespace
 
-void ds_cmd() { edit_list(scan_tab); }
-void da_cmd() { edit_list(alias_tab); }
-void pass_ds() { pass_list(scan_tab); }
-void pass_da() { pass_list(alias_tab); }
+void ds_cmd() { edit_stored(scan_tab); }
+void da_cmd() { edit_stored(alias_tab); }
 
 }  // namespace mirvo

@@ -5,8 +5,5 @@ namespace mirvo {
 
 void ds_cmd();
 void da_cmd();
-// The answers of each, taken without a change.
-void pass_ds();
-void pass_da();
 
 }  // namespace mirvo

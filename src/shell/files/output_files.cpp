@@ -83,6 +83,7 @@ void close_data() {
 }
 
 bool switch_data(const LongText& name, platform::OutputFile::Mode mode) {
+    forbid_while_passing("open a data file");
     close_data();
     if (!data_stream.open(name, mode)) return false;
     data_row.fname = name;

@@ -7,6 +7,7 @@
 #include "geometry/reflections.h"
 #include "hardware/analyser.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/output_files.h"
 #include "shell/files/stored_lists.h"
 #include "shell/language/numbers.h"
@@ -244,6 +245,7 @@ bool lat_save(const Name& name) {
 }  // namespace
 
 void save_cmd() {
+    forbid_while_passing("save the state");
     flush_data();
     if (lists_changed) save_stored_lists();
     if (modified) modified = !lat_save(vars_file);

@@ -3,6 +3,7 @@
 
 #include "shell/console/line_editor.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/override.h"
 
 namespace mirvo {
@@ -26,7 +27,14 @@ void offer_both(LongText& title, LongText& heading) {
 
 void title_prompt() {
     if (!offered()) return;
-    offer_both(exp, head);
+    // A command that does not run keeps neither text, but the title is not asked for again.
+    LongText title = exp;
+    LongText heading = head;
+    if (passing_answers) {
+        offer_both(title, heading);
+    } else {
+        offer_both(exp, head);
+    }
     ask_title = false;
 }
 
@@ -34,18 +42,6 @@ void title_cmd() {
     ask_title = true;
     const Override asking(enq, 1);
     title_prompt();
-}
-
-void pass_title_prompt() {
-    LongText title = exp;
-    LongText heading = head;
-    if (offered()) offer_both(title, heading);
-}
-
-void pass_title() {
-    const Override both(ask_title, true);
-    const Override asking(enq, 1);
-    pass_title_prompt();
 }
 
 }  // namespace mirvo

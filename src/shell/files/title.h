@@ -18,8 +18,5 @@ inline bool title_ok = true;
 // Offers the heading, and the first time also the title.
 void title_prompt();
 void title_cmd();
-// The answers of each, taken without a change.
-void pass_title_prompt();
-void pass_title();
 
 }  // namespace mirvo

@@ -51,6 +51,8 @@ void cam_intr() {
 }
 
 void abandon() {
+    // A command that does not run only gives itself up.
+    stop_if_passing();
     cam_intr();
     throw OperationFailed{};
 }

@@ -9,9 +9,10 @@ namespace mirvo {
 struct CommandRow {
     const char* name;
     void (*handler)();
-    // For a command that asks questions: takes the answers that its words ask for, and acts on
-    // none. It is called in its place where it does not run, so that they are not run as commands.
-    void (*pass_answers)() = nullptr;
+    // For a command that may ask questions. Where it does not run, its handler is still called
+    // while `passing_answers` is set, so that it takes the answers written for it and these do not
+    // run as commands; it stops where it would act.
+    bool asks = false;
 };
 
 inline constexpr int ncmds = 110;

@@ -8,10 +8,12 @@
 #include "shell/console/print.h"
 #include "shell/console/standard_streams.h"
 #include "shell/files/command_files.h"
+#include "shell/files/stored_lists.h"
 #include "shell/language/abort.h"
 #include "shell/language/aliases.h"
 #include "shell/language/assignment.h"
 #include "shell/language/command_table.h"
+#include "shell/language/list_grammar.h"
 #include "shell/language/numbers.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
@@ -33,6 +35,23 @@ std::size_t cmd_ptr = 0;
 int expansions = 0;
 // The rest of the line runs no command, but each takes its answers.
 bool line_given_up = false;
+int lines_read = 0;
+
+// A list that does not run, and takes the answers that its passes would ask for when the line is
+// over. `own` is the rest of an entry that an abort gave up, or a line that a scan would have made
+// a list of; in the first pass it comes before the entries of `list` from `first` on. A list that
+// checks first then runs whole: `list`, or without entries `own`.
+struct PassedList {
+    Line own;
+    EntryList list;
+    int first = 0;
+    bool checks_first = false;
+    bool due = false;
+};
+PassedList passed_list;
+// While one of its passes is taken, and in the checks only the first rows of the table ask.
+bool passing_list = false;
+bool passing_checks = false;
 
 std::size_t position_of(std::string_view rest) { return line_buf.size() - rest.size(); }
 
@@ -46,6 +65,9 @@ bool next_line() {
     // The line that named a file is over: the file is read from here on, or a restart begins.
     begin_named_file();
     if (call_state != CallState::running) return false;
+    ++lines_read;
+    // A command line is no answer, whichever command reads the script that holds it.
+    const Override reading_commands(silent_command, nullptr);
     const TextBuffer line = line_buf.buffer().first(Line::capacity);
     if (init_load || exec_file) {
         const ScriptLine read = read_input(line);
@@ -68,6 +90,12 @@ bool expand_aliases() {
         if (alias == nullptr) return true;
         const std::optional<Line> expansion = expand_alias(*alias, text);
         if (!expansion || ++expansions > max_expansions) {
+            // The rest of the line runs no command, but takes its answers; in a list the error
+            // state has it checked.
+            std::string_view rest = text;
+            more_cmds = tokenize(max_words, rest);
+            cmd_ptr = position_of(rest);
+            line_given_up = more_cmds && !exec_on;
             refuse("\aALIAS: %s expands %s\n", alias->name.c_str(),
                    expansion ? "without end" : "to a line that is too long");
             return false;
@@ -79,11 +107,17 @@ bool expand_aliases() {
 }
 
 // A command that does not run still takes the answers written for it, which would otherwise run
-// as commands.
-void pass_over(const CommandRow& command) {
-    if (command.pass_answers == nullptr) return;
+// as commands. Its own handler asks them, and ends where it would act or be refused.
+void pass_over(const CommandRow& command, bool in_list) {
+    if (!command.asks || (passing_checks && &command >= &cmd_tab[check_cmds])) return;
+    const PassingChecks checks;
     const Override passing(passing_answers, true);
-    command.pass_answers();
+    const Override listed(exec_on, in_list);
+    try {
+        command.handler();
+    } catch (const AnswersTaken&) {
+        // It has changed nothing.
+    }
 }
 
 void run_command() {
@@ -94,10 +128,12 @@ void run_command() {
         dprint(To::console, "command not found: %s\n", args[0].c_str());
         if (has_word(0)) report_in_replay(Refusal::not_understood);
     } else if (!only_checking() || command < &cmd_tab[check_cmds]) {
+        const Override declared(silent_command, command->asks ? nullptr : command->name);
         command->handler();
-    } else if (check_mode != Pass::checking) {
-        // Only a list's checks are followed by a pass that runs the command after all.
-        pass_over(*command);
+    } else if (check_mode != Pass::checking || !running_an_entry()) {
+        // Only a list's checks are followed by a pass that runs the command after all, and not
+        // what stands behind `sc` on the line that started the list.
+        pass_over(*command, exec_on || passing_list);
     }
 }
 
@@ -111,18 +147,70 @@ bool split_command() {
 }
 
 void pass_given_up_command() {
-    // Quietly: none of it runs, an alias neither.
-    const Override passing(passing_answers, true);
-    if (!split_command()) return;
+    try {
+        // Quietly: none of it runs, an alias neither.
+        const Override passing(passing_answers, true);
+        if (!split_command()) return;
+    } catch (const AnswersTaken&) {
+        // An alias that was refused: the rest of the line is given up as well.
+        return;
+    }
     line_given_up = more_cmds;
     if (is_assignment()) return;
-    if (const CommandRow* command = find_row(cmd_tab, args[0])) pass_over(*command);
+    if (const CommandRow* command = find_row(cmd_tab, args[0])) pass_over(*command, passing_list);
+}
+
+void pass_text(std::string_view text) {
+    line_buf = text;
+    cmd_ptr = 0;
+    // An entry that starts a list ends this one, and `co` would go on with that.
+    do {
+        pass_given_up_command();
+    } while (more_cmds && !passed_list.due);
+}
+
+void pass_entries(const EntryList& list, int first) {
+    for (int i = first; i < list.count && !passed_list.due; ++i) {
+        const int number = list.entries[i];
+        // An entry that is undefined asks nothing: the list goes on only checking.
+        if (number <= list_entries && !scan_tab[number].text.empty())
+            pass_text(scan_tab[number].text);
+    }
+}
+
+template <class Step>
+void pass_list_pass(bool checking, Step pass) {
+    const Override mode(check_mode, checking ? Pass::checking : Pass::execution);
+    const Override checks(passing_checks, checking);
+    pass();
+}
+
+// The passes of a list that does not run, in their order. A list may start another in its place,
+// and a circle of them must end.
+bool pass_list_due() {
+    if (!passed_list.due) return false;
+    const Override listed(passing_list, true);
+    for (int lists = 0; std::exchange(passed_list.due, false) && lists < max_expansions; ++lists) {
+        const PassedList passing = passed_list;
+        pass_list_pass(passing.checks_first, [&passing] {
+            if (!passing.own.empty()) pass_text(passing.own);
+            pass_entries(passing.list, passing.first);
+        });
+        if (!passing.checks_first || passed_list.due) continue;
+        pass_list_pass(false, [&passing] {
+            if (passing.list.count == 0) pass_text(passing.own);
+            pass_entries(passing.list, 0);
+        });
+    }
+    passed_list.due = line_given_up = more_cmds = false;
+    return true;
 }
 
 void take_turn() {
     if (!exec_on) platform::check_signals();
     // Whatever ended the line meanwhile has ended this too.
     const bool given_up = std::exchange(line_given_up, false) && more_cmds;
+    if (!more_cmds && pass_list_due()) return;
     if (!std::exchange(more_cmds, false) && !next_line()) return;
     if (given_up) return pass_given_up_command();
     if (!split_command()) return;
@@ -149,10 +237,32 @@ bool interp() {
 void end_call() { call_state = CallState::ended; }
 
 void give_up_line() {
-    // A list keeps the rest of its entry for `co`.
-    line_given_up = more_cmds && !exec_on;
-    more_cmds = line_given_up;
+    passed_list = {};
+    if (!exec_on) {
+        line_given_up = more_cmds;
+        return;
+    }
+    // A list keeps the rest of its entry for `co`, and it takes its answers with those behind it.
+    if (more_cmds) passed_list.own = line_buf.view().substr(cmd_ptr);
+    more_cmds = false;
 }
+
+void pass_line_as_list() {
+    passed_list = {};
+    passed_list.own = line_from_command();
+    passed_list.checks_first = passed_list.due = true;
+    more_cmds = false;
+}
+
+void pass_list_later(const EntryList& list, int first, bool checks_first) {
+    if (passing_list) passed_list.own = {};
+    passed_list.list = list;
+    passed_list.first = first;
+    passed_list.checks_first = checks_first;
+    passed_list.due = true;
+}
+
+int line_serial() { return lines_read; }
 
 std::string_view line_from_command() { return line_buf.view().substr(command_start); }
 

@@ -1,6 +1,7 @@
 // The interpreter: the one place where command lines become actions.
 #pragma once
 
+#include "shell/language/list_grammar.h"
 #include "shell/text.h"
 
 namespace mirvo {
@@ -21,8 +22,21 @@ bool interp();
 void end_call();
 
 // For the abort routine: no command of the rest of the line runs. From a command file or a pipe,
-// each still takes the answers written for it.
+// each still takes the answers written for it; in a list, which keeps them for `co`, they take
+// them with the entries behind them (`pass_list_later`).
 void give_up_line();
+
+// For a scan that does not run: the line from it on would have been a list, and takes the answers
+// of its two passes when the line is over. The rest of the line is its own.
+void pass_line_as_list();
+// When the line is over, a list that does not run takes the answers that its passes would ask
+// for: with `checks_first` a checking pass from entry `first` on and then the whole list, or else
+// the execution from `first` on.
+void pass_list_later(const EntryList& list, int first, bool checks_first);
+
+// How many command lines have been read: a command that does not run may note by it what it would
+// have changed for the next one on the same line.
+int line_serial();
 
 // The line from the start of the running command on, later commands included.
 std::string_view line_from_command();

@@ -4,6 +4,7 @@
 #include "geometry/position.h"
 #include "hardware/e500.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/data_file.h"
 #include "shell/files/saved_state.h"
 #include "shell/files/stored_lists.h"
@@ -79,6 +80,12 @@ void sc_start() {
     title_prompt();
 }
 
+// What a list that does not start would ask: its title and heading, and then what its passes ask.
+void pass_list(const EntryList& list) {
+    title_prompt();
+    pass_list_later(list, 0, true);
+}
+
 void end_pass() {
     const bool failed = check_mode == Pass::error;
     if (check_mode != Pass::checking) {
@@ -93,9 +100,24 @@ void end_pass() {
 
 }  // namespace
 
-bool only_checking() { return check_mode != Pass::execution || file_failed; }
+bool checks_under_way() { return check_mode != Pass::execution || file_failed; }
+
+bool only_checking() { return checks_under_way() || passing_answers; }
+
+PassingChecks::PassingChecks()
+    : checked_(check_ang), zone_phi_(zone_phi), zone_chi_(zone_chi), points_(npts) {
+    if (!checks_under_way()) check_ang = last_positions;
+}
+
+PassingChecks::~PassingChecks() {
+    check_ang = checked_;
+    zone_phi = zone_phi_;
+    zone_chi = zone_chi_;
+    npts = points_;
+}
 
 void enter_error_state() {
+    stop_if_passing();
     if (!exec_on && reading_command_file()) return fail_command_file();
     if (init_load && check_mode != Pass::error) report_in_replay(Refusal::failed);
     // Nothing moves in a replay anyway, so a failure there must not keep the settings behind it
@@ -109,12 +131,14 @@ void fail_list() {
 }
 
 void fail_list_or_file() {
+    stop_if_passing();
     if (exec_on) return enter_error_state();
     if (init_load) return report_in_replay(Refusal::failed);
     fail_command_file();
 }
 
 void fail_command_file() {
+    stop_if_passing();
     if (!reading_command_file() || file_failed) return;
     fail_checks([] { file_failed = true; });
 }
@@ -124,6 +148,7 @@ void end_command_file() {
 }
 
 void refuse(const char* format, ...) {
+    stop_if_passing();
     std::va_list values;
     va_start(values, format);
     vdprint(To::console, format, values);
@@ -140,20 +165,18 @@ void sc_cmd() {
         dprint(To::console, "SC: No 'sc' cmd during EXEC\n");
         return enter_error_state();
     }
-    save_cmd();
+    if (!passing_answers) save_cmd();
     const std::string_view line = line_from_command();
     std::string_view text = first_digit(line.substr(0, line.find(';')));
     EntryList parsed = exec_list;
     const bool understood = !has_word(1) || sc(parsed, text);
+    if (understood && passing_answers) return pass_list(parsed);
+    stop_if_passing();
     // A list that is running keeps its entries until a new one has been accepted.
     if (understood || !exec_on) exec_list = parsed;
     if (understood) return sc_start();
     list_held = false;
     refuse("SC: Syntax example: 5 10 4 9-2 (5 15)*2\a\n");
-}
-
-void pass_sc() {
-    if (!init_load && !exec_file) pass_title_prompt();
 }
 
 void co() {
@@ -163,6 +186,10 @@ void co() {
 }
 
 void sc_one() {
+    if (passing_answers) {
+        title_prompt();
+        return pass_line_as_list();
+    }
     scan_tab[0].text = line_from_command();
     // What follows on the line is part of the entry, and runs with it.
     more_cmds = false;
@@ -178,6 +205,8 @@ void sc_reset() {
 }
 
 int current_entry() { return entry_running ? exec_list.entries[exec_index - 1] : 0; }
+
+bool running_an_entry() { return entry_running; }
 
 bool list_step() {
     if (entry_running) commands_finished = 0;
@@ -205,6 +234,8 @@ void hold_list() {
     const bool running = exec_on;
     // An abort with no list running must not change the pass of one that is held.
     if (running) check_saved = check_mode;
+    // They will run when `co` goes on, and take their answers now.
+    if (running) pass_list_later(exec_list, exec_index, check_mode == Pass::checking);
     if (entry_running) {
         --exec_index;
         commands_finished = std::max(commands_finished, commands_begun - 1);

@@ -1,6 +1,10 @@
 // Scan lists. A list runs twice: first its motion is only checked, and then everything is done.
 #pragma once
 
+#include <cstdint>
+
+#include "shell/parameters/motor_table.h"
+
 namespace mirvo {
 
 enum class Pass {
@@ -16,8 +20,28 @@ inline bool exec_on = false;
 inline bool list_held = false;
 
 // Nothing moves, nothing is counted, and only the first rows of the command table run: in a list's
-// checks and error state, and in a command file after one of its scans failed.
+// checks and error state, and in a command file after one of its scans failed. A command that only
+// takes its answers only checks as well.
 bool only_checking();
+// The same, but for a command that only takes its answers.
+bool checks_under_way();
+
+// For a command that does not run, and only takes its answers: its moves are checked from where
+// the motors were last seen, unless checks are under way, and it leaves the checked positions, the
+// zone angles and the number of points as they were.
+class PassingChecks {
+public:
+    PassingChecks();
+    PassingChecks(const PassingChecks&) = delete;
+    PassingChecks& operator=(const PassingChecks&) = delete;
+    ~PassingChecks();
+
+private:
+    angle_set checked_;
+    double zone_phi_;
+    double zone_chi_;
+    std::int16_t points_;
+};
 
 // The error state of the list that runs; without one, the failure of the command file that is
 // being read, or else the error state of the rest of the typed line. A start-up replay has none: it
@@ -41,8 +65,6 @@ void end_command_file();
 void stop_checking();
 
 void sc_cmd();
-// The title and heading that it would ask for, taken without a change.
-void pass_sc();
 void co();
 
 // Makes a list of the line, from the running command on, and starts it.
@@ -52,6 +74,8 @@ void sc_reset();
 
 // The number of the stored scan that is running; 0 for any other line.
 int current_entry();
+// Whether the command comes from an entry of the list, and not from the line that started it.
+bool running_an_entry();
 
 // For the interpreter: puts the next entry into the line, or ends a pass and returns false.
 bool list_step();

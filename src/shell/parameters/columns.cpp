@@ -213,7 +213,11 @@ void ask_for_columns(LongText& offered) {
 bool asks_for_columns() { return !has_word(1) && !init_load; }
 
 void set_format(bool integration, const char* title) {
-    if (asks_for_columns()) ask_for_columns(integration ? ifmt : fmt);
+    LongText& format = integration ? ifmt : fmt;
+    LongText offered = format;
+    if (asks_for_columns()) ask_for_columns(offered);
+    stop_if_passing();
+    format = offered;
     for (scaler_set* block : counter_blocks(integration)) mark_columns(scaler_columns(*block));
     if (!integration) {
         for (const Columns& group : {hkl_columns(), bin_columns(), motor_columns()})
@@ -307,14 +311,6 @@ Columns all_motor_columns() {
 
 void form_cmd() { set_format(false, "COLUMN"); }
 void ifor_cmd() { set_format(true, "INTG COLUMN"); }
-
-void pass_form() {
-    if (LongText offered = fmt; asks_for_columns()) ask_for_columns(offered);
-}
-
-void pass_ifor() {
-    if (LongText offered = ifmt; asks_for_columns()) ask_for_columns(offered);
-}
 
 void hpar_cmd() {
     dprint(To::console, "\nHKL PRINT PARAMETERS:\nLABEL        DEC PRINT\n");

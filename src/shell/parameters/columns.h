@@ -70,9 +70,6 @@ Columns all_scaler_columns(scaler_set& block);
 
 void form_cmd();
 void ifor_cmd();
-// The answers of each, taken without a change.
-void pass_form();
-void pass_ifor();
 void hpar_cmd();
 void hset();
 

@@ -7,6 +7,7 @@
 #include "shell/console/divert.h"
 #include "shell/console/line_editor.h"
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/saved_state.h"
 #include "shell/language/abort.h"
 #include "shell/language/interpreter.h"
@@ -42,18 +43,18 @@ void end() {
     if (diverted && !init_load) {
         return dprint(To::console, "\aCannot end MIRVO from remote terminal\n");
     }
-    if (asks_to_leave()) {
+    const bool asks = asks_to_leave();
+    if (asks) {
         dprint(To::console, "END: Enter <cr> to end MIRVO\n");
         ask_yes();
+    }
+    stop_if_passing();
+    if (asks) {
         save_everything();
         leave = true;
     }
     dprint(To::console, "Good Bye\n\n");
     end_call();
-}
-
-void pass_end() {
-    if (asks_to_leave()) ask_yes();
 }
 
 void leave_in_order(bool save_state) {

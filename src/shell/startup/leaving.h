@@ -5,8 +5,6 @@ namespace mirvo {
 
 // The command `end`.
 void end();
-// Its answer, taken without leaving.
-void pass_end();
 
 // Every other way out: stops the motors and, if the settings are whole, saves them as `end` does.
 void leave_in_order(bool save_state);
