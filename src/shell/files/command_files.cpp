@@ -1,6 +1,7 @@
 // `ex` and `ec`, and the file or script that a line names to be read after it.
 #include "shell/files/command_files.h"
 
+#include <optional>
 #include <utility>
 
 #include "shell/console/escapes.h"
@@ -24,16 +25,22 @@ constexpr int longest_chain = 100;
 int files_in_chain = 0;
 
 Line command_file;
-void (*named_file)() = nullptr;
+
+struct NamedFile {
+    Reading reading;
+    void (*begin)();
+};
+std::optional<NamedFile> named_file;
 
 void begin_command_file() {
+    // A file that hands over to this one is over, and so is what failed in it.
+    end_command_file();
     exec_file = true;
     if (!assign_io(command_file, in_dev)) {
         dprint(To::console, "EXEC: Cannot find file %s\n", command_file.c_str());
         exec_file = false;
         return;
     }
-    ++files_in_chain;
     save_cmd();
 }
 
@@ -42,19 +49,19 @@ void begin_command_file() {
 void begin_file_chain() { files_in_chain = 0; }
 
 void exec() {
-    // A file named before on the same line hands over to this one. A script named there is to be
-    // replayed, and a replay runs no file.
-    const bool replay_named = named_file != nullptr && named_file != begin_command_file;
-    if (!replay_named) begin_named_file();
-    if (exec_on || init_load || replay_named || files_in_chain == longest_chain) {
+    // A replay runs no file.
+    if (exec_on || init_load || script_named() || files_in_chain == longest_chain) {
         dprint(To::console, "EXEC: No 'exec' allowed now\n");
         return enter_error_state();
     }
-    command_file = has_word(1) ? args[1].c_str() : default_command_file;
-    dprint(To::console, "EXEC: Execute commands in file %s\n", command_file.c_str());
+    const Line file = has_word(1) ? args[1].c_str() : default_command_file;
+    dprint(To::console, "EXEC: Execute commands in file %s\n", file.c_str());
     size_chk();
     title_prompt();
-    read_from_next_line(begin_command_file);
+    ++files_in_chain;
+    read_from_next_line(Reading::command_file, begin_command_file);
+    // A file named before on the line has begun by now, under its own name.
+    command_file = file;
 }
 
 void pass_exec() {
@@ -70,10 +77,17 @@ void ec() {
     slots();
 }
 
-void read_from_next_line(void (*begin)()) { named_file = begin; }
+bool script_named() { return named_file && named_file->reading == Reading::script; }
+
+void read_from_next_line(Reading reading, void (*begin)()) {
+    begin_named_file();
+    named_file = NamedFile{reading, begin};
+}
 
 void begin_named_file() {
-    if (void (*const begin)() = std::exchange(named_file, nullptr)) begin();
+    if (const std::optional<NamedFile> named = std::exchange(named_file, std::nullopt)) {
+        named->begin();
+    }
 }
 
 }  // namespace mirvo
