@@ -21,6 +21,7 @@ namespace {
 constexpr const char* default_command_file = "c:\\mirvo\\.EXEC";
 
 // A file may hand over to another. Ctrl-C ends no file, so a circle of them must end by itself.
+// A file counts once it is named, so that the one that waits for its line counts too.
 constexpr int longest_chain = 100;
 int files_in_chain = 0;
 
@@ -28,20 +29,20 @@ Line command_file;
 
 struct NamedFile {
     Reading reading;
-    void (*begin)();
+    bool (*begin)();
 };
 std::optional<NamedFile> named_file;
 
-void begin_command_file() {
-    // A file that hands over to this one is over, and so is what failed in it.
-    end_command_file();
+bool begin_command_file() {
     exec_file = true;
-    if (!assign_io(command_file, in_dev)) {
+    if (assign_io(command_file, in_dev)) {
+        save_cmd();
+    } else {
         dprint(To::console, "EXEC: Cannot find file %s\n", command_file.c_str());
         exec_file = false;
-        return;
     }
-    save_cmd();
+    // The lines that were read give way either way: to the file, or to the console.
+    return true;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void begin_command_file() {
 void begin_file_chain() { files_in_chain = 0; }
 
 void exec() {
-    // A replay runs no file.
+    // A replay runs no file, and neither does a line that names a script to replay.
     if (exec_on || init_load || script_named() || files_in_chain == longest_chain) {
         dprint(To::console, "EXEC: No 'exec' allowed now\n");
         return enter_error_state();
@@ -79,15 +80,16 @@ void ec() {
 
 bool script_named() { return named_file && named_file->reading == Reading::script; }
 
-void read_from_next_line(Reading reading, void (*begin)()) {
+void read_from_next_line(Reading reading, bool (*begin)()) {
     begin_named_file();
     named_file = NamedFile{reading, begin};
 }
 
 void begin_named_file() {
-    if (const std::optional<NamedFile> named = std::exchange(named_file, std::nullopt)) {
-        named->begin();
-    }
+    const std::optional<NamedFile> named = std::exchange(named_file, std::nullopt);
+    // What failed in a command file is that file's own, and ends when what its line named takes
+    // its place.
+    if (named && named->begin()) end_command_file();
 }
 
 }  // namespace mirvo

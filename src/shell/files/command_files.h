@@ -25,11 +25,10 @@ enum class Reading {
 // The line has named a script: `ex`, `slot` and `rest` refuse.
 bool script_named();
 // For `ex`, `slot` and `rest`, once they have accepted their line: `begin` starts the reading when
-// the line is over. A command file named before on the line hands over to it, and begins now, as
-// its own `ex` would.
-void read_from_next_line(Reading reading, void (*begin)());
-// Begins what the line named, if anything. The interpreter calls it before it takes a line. What
-// begins takes the place of a command file that is being read, and ends that file's failure.
+// the line is over, or returns false, and the lines go on from where they came. A command file
+// named before on the line hands over to it, and begins now, as its own `ex` would.
+void read_from_next_line(Reading reading, bool (*begin)());
+// Begins what the line named, if anything. The interpreter calls it before it takes a line.
 void begin_named_file();
 
 }  // namespace mirvo

@@ -201,18 +201,17 @@ bool can_restart_with(const Name& script) {
     return false;
 }
 
-void begin_restart() {
+bool begin_restart() {
     // What the rest of the line made is saved with the rest, and that rest may have taken the
     // script away.
-    if (!can_restart_with(restart_script)) return;
-    // The restart leaves the command file, if one is read, and what failed in it.
-    end_command_file();
+    if (!can_restart_with(restart_script)) return false;
     vars_file = restart_script;
     if (!restart_shown) in_dev = null_device;
     restarting = init_load = true;
     exec_file = false;
     run_save = run_number;
     end_call();
+    return true;
 }
 
 bool can_replay_init_file() {
@@ -221,17 +220,14 @@ bool can_replay_init_file() {
     return false;
 }
 
-void begin_slot_replay() {
+bool begin_slot_replay() {
     // The rest of the line may have taken the script away.
-    if (!can_replay_init_file()) return;
-    // The script takes the place of the command file, as another file of `ex` would. That file is
-    // over, and what failed in it cannot keep the script from making its settings.
-    if (exec_file) {
-        eprint("\n\aSLOTS: The rest of the command file is not run\n");
-        end_command_file();
-    }
+    if (!can_replay_init_file()) return false;
+    // The script takes the place of the command file, as another file of `ex` would.
+    if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
     assign_io(init_file, in_dev);
     init_load = true;
+    return true;
 }
 
 }  // namespace
