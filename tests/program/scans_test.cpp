@@ -371,22 +371,26 @@ TEST_F(Scans, AFileThatAListNamesIsRefusedAndTheOneThatWaitsRuns) {
         {"ds\n1\nrest elsewhere\n.\n", "sc 1", "RESTART: Not allowed in a scan list"},
         {"", "asc 0 0 0 0 0 0 0 0 1 100; ex elsewhere", "EXEC: No 'exec' allowed now"},
     };
+    // A script that waits sets the limits, and they are saved where the program ends.
+    const std::pair<std::string, std::string> waiting_lines[] = {
+        {"ex commands", ""}, {"slot", "c/mirvo/mrv_vars."}, {"rest foo", "foo"}};
     for (const auto& [before, after, refusal] : cases) {
-        for (const std::string waiting : {"ex commands", "slot"}) {
+        for (const auto& [waiting, saved] : waiting_lines) {
             SCOPED_TRACE(waiting + "; " + after);
             start_afresh();
             lay_down();
             home.write("commands", "mv 0 0 5 0\n");
             home.write("c/mirvo/mrv_init.", "lm 1 -5 55\n");
+            home.write("foo", "end\n");
             const Result result = run(before + waiting + "; " + after + '\n');
             EXPECT_THAT(result.out, HasSubstr(refusal));
             EXPECT_THAT(result.out, HasSubstr("Scan Execution Aborted"));
             // A refusal at the prompt is no line of a replay.
             EXPECT_THAT(result.err, Not(HasSubstr("Line ")));
-            if (waiting == "slot") {
-                EXPECT_THAT(home.read("c/mirvo/mrv_vars."), HasSubstr("lm 1 -5.000000 55.000000"));
-            } else {
+            if (saved.empty()) {
                 EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+            } else {
+                EXPECT_THAT(home.read(saved), HasSubstr("lm 1 -5.000000 55.000000"));
             }
         }
     }
