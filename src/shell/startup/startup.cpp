@@ -189,7 +189,7 @@ void main_loop() {
     }
 }
 
-// What `rest` has named, for when its line is over: the settings are saved by then.
+// What `rest` has named, for when its line is over.
 Name restart_script;
 bool restart_shown = false;
 
