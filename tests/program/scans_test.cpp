@@ -321,8 +321,8 @@ TEST_F(Scans, AScanTypedBehindAFailureRunsAsAList) {
 }
 
 // A command file is read from the line after the one that named it, so what fails on the rest of
-// that line was typed, and the file still drives.
-TEST_F(Scans, AFailureTypedBehindExIsNotTheFilesOwn) {
+// that line fails that line, typed or read from another file, and the file still drives.
+TEST_F(Scans, AFailureBehindExIsNotTheFilesOwn) {
     const std::string powder = "sample = powder\npreset_input = clock\n";
     const struct {
         std::string settings;
@@ -337,12 +337,62 @@ TEST_F(Scans, AFailureTypedBehindExIsNotTheFilesOwn) {
         {"", "", "vlup 4 0 0 as 2 3 100"},
     };
     for (const auto& [settings, before, failure] : cases) {
-        SCOPED_TRACE(failure);
-        start_afresh();
-        home.write("sim.conf", settings);
-        home.write("commands", "mv 0 0 5 0\n");
-        run(before + "ex commands; " + failure + "\nminh chi 0\n");
-        EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+        for (const bool in_a_file : {false, true}) {
+            SCOPED_TRACE(failure + (in_a_file ? " in a file" : ""));
+            start_afresh();
+            home.write("sim.conf", settings);
+            home.write("commands", "mv 0 0 5 0\n");
+            const std::string line = "ex commands; " + failure + '\n';
+            home.write("outer", line);
+            run(before + (in_a_file ? "ex outer\n" : line) + "minh chi 0\n");
+            EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+        }
+    }
+    // Nor is a scan of the other file that Ctrl-C cuts short.
+    start_afresh();
+    home.write("commands", "mv 0 0 5 0\n");
+    home.write("outer", "ex commands; lup th 0.02 3 100\n");
+    const Result result = rehearse(home, no_questions + "ex outer\n", interrupt_at(8, 1, 16));
+    EXPECT_THAT(result.out, HasSubstr("INTERRUPT"));
+    EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+}
+
+// A list names no file, and the file or script that its line named waits for the list to end:
+// then it runs, as it would when named on the next line.
+TEST_F(Scans, AFileThatAListNamesIsRefusedAndTheOneThatWaitsRuns) {
+    const struct {
+        std::string before;
+        std::string after;
+        const char* refusal;
+    } cases[] = {
+        {"ds\n1\nex elsewhere\n.\n", "sc 1", "EXEC: No 'exec' allowed now"},
+        {"ds\n1\nct 5; ex elsewhere\n.\n", "sc 1", "EXEC: No 'exec' allowed now"},
+        {"ds\n1\nslot\n.\n", "sc 1", "SLOTS: Not allowed in a scan list"},
+        {"ds\n1\nrest elsewhere\n.\n", "sc 1", "RESTART: Not allowed in a scan list"},
+        {"", "asc 0 0 0 0 0 0 0 0 1 100; ex elsewhere", "EXEC: No 'exec' allowed now"},
+    };
+    // A script that waits sets the limits, and they are saved where the program ends.
+    const std::pair<std::string, std::string> waiting_lines[] = {
+        {"ex commands", ""}, {"slot", "c/mirvo/mrv_vars."}, {"rest foo", "foo"}};
+    for (const auto& [before, after, refusal] : cases) {
+        for (const auto& [waiting, saved] : waiting_lines) {
+            SCOPED_TRACE(waiting + "; " + after);
+            start_afresh();
+            lay_down();
+            home.write("commands", "mv 0 0 5 0\n");
+            home.write("c/mirvo/mrv_init.", "lm 1 -5 55\n");
+            home.write("foo", "end\n");
+            const Result result = run(before + waiting + "; " + after + '\n');
+            EXPECT_THAT(result.out, HasSubstr(refusal));
+            EXPECT_THAT(result.out, HasSubstr("Scan Execution Aborted"));
+            // A refusal at the prompt is no line of a replay.
+            EXPECT_THAT(result.err, Not(HasSubstr("Line ")));
+            if (saved.empty()) {
+                EXPECT_THAT(circles(), Near({0, 0, 5, 0}));
+            } else {
+                EXPECT_THAT(home.read(saved), HasSubstr("lm 1 -5.000000 55.000000"));
+            }
+        }
     }
 }
 

@@ -713,6 +713,26 @@ TEST_F(State, AFailureInTheInitialisationScriptKeepsNoSettingBack) {
     EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
 }
 
+// A restart takes the place of the command file that named it, and what failed there is left
+// behind with the file: both scripts make every setting, and the prompt works.
+TEST_F(State, ARestartLeavesTheFailureOfItsCommandFileBehind) {
+    for (const std::string failure : {"lup 9 0.1 3 100", "pkup 1 -th 0.04 5 1000", "sc 7",
+                                      "asc 20 10 0 0 1 0 0 0 3 100", "ex elsewhere"}) {
+        SCOPED_TRACE(failure);
+        start_afresh();
+        lay_down();
+        home.write("c/mirvo/mrv_init.", "lm 2 -7 70\n");
+        home.write("foo", "lm 1 -10 90\nend\n");
+        home.write("commands", "rest foo; " + failure + '\n');
+        const Result result = run("lm tth 0 12.5\nex commands\nmv 5 2 0 0\n");
+        EXPECT_THAT(result.err, Not(HasSubstr("damaged")));
+        const std::string saved = home.read("foo");
+        EXPECT_THAT(saved, HasSubstr("lm 1 -10.000000 90.000000\n"));
+        EXPECT_THAT(saved, HasSubstr("lm 2 -7.000000 70.000000\n"));
+        EXPECT_THAT(circles(), Near({5, 2, 0, 0}));
+    }
+}
+
 // A command that names a script leaves the rest of its line as it was: typed, or read from a file.
 TEST_F(State, TheRestOfALineThatNamesAFileRunsBeforeIt) {
     lay_down();
@@ -735,6 +755,61 @@ TEST_F(State, TheRestOfALineThatNamesAFileRunsBeforeIt) {
     EXPECT_THAT(result.out, HasSubstr("EXEC: No 'exec' allowed now"));
     EXPECT_THAT(result.err, Not(HasSubstr("failed")));
     EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
+}
+
+// The restart begins when the rest of its line is over, typed or read from a file: it keeps what
+// that rest made, and finds the script gone if that rest took it away.
+TEST_F(State, ARestartBeginsFromWhatTheRestOfItsLineLeft) {
+    const struct {
+        std::string line;
+        std::string typed;
+        std::string expected;
+    } cases[] = {
+        {"rest foo; ds\n11\nwh\n.\n", "sc 11\n", "Executing No. 11:  wh"},
+        {"rest foo; da\n7\nhere -> wh\n.\n", "here\n", "cmd=wh"},
+        {"rest foo; ! rm foo\n", "", "RESTART: cannot open file foo"},
+    };
+    for (const auto& [line, typed, expected] : cases) {
+        for (const bool in_a_file : {false, true}) {
+            SCOPED_TRACE(line + (in_a_file ? " in a file" : ""));
+            start_afresh();
+            home.write("foo", "ti = 4\nend\n");
+            home.write("commands", line);
+            const Result result = run((in_a_file ? "ex commands\n" : line) + typed + "-\n");
+            EXPECT_THAT(result.out, HasSubstr(expected));
+            EXPECT_THAT(result.out, HasSubstr("Negative scattering"));
+        }
+    }
+}
+
+// A script that a line names would take the rest of the line into its replay, were it begun before
+// the line is over: so the line names no other file or script behind it.
+TEST_F(State, ALineEndsWithTheScriptThatItNames) {
+    const struct {
+        const char* line;
+        const char* refusal;
+        double ti;
+    } cases[] = {
+        {"rest foo; rest bar", "RESTART: Not allowed", 4},
+        {"rest foo; slot", "SLOTS: Not allowed", 4},
+        {"slot; rest foo", "RESTART: Not allowed", 13},
+    };
+    for (const auto& [line, refusal, ti] : cases) {
+        for (const bool in_a_file : {false, true}) {
+            SCOPED_TRACE(line + std::string(in_a_file ? " in a file" : ""));
+            start_afresh();
+            lay_down();
+            home.write("c/mirvo/mrv_init.", "ti = ti + 3\n");
+            home.write("foo", "ti = 1\nend\n");
+            home.write("bar", "ti = 2\nend\n");
+            home.write("commands", std::string(line) + '\n');
+            const Result result =
+                run("ti = 10\n" + std::string(in_a_file ? "ex commands" : line) + "\nti =\n");
+            EXPECT_THAT(result.err, HasSubstr(refusal));
+            EXPECT_EQ(number_after(result.out.substr(result.out.rfind("ti =")), "ti = "), ti);
+            EXPECT_EQ(home.read("bar"), "ti = 2\nend\n");
+        }
+    }
 }
 
 TEST_F(State, DamagedFilesGiveAMessageAndAWorkingPrompt) {

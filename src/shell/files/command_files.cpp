@@ -1,6 +1,7 @@
 // `ex` and `ec`, and the file or script that a line names to be read after it.
 #include "shell/files/command_files.h"
 
+#include <optional>
 #include <utility>
 
 #include "shell/console/escapes.h"
@@ -20,21 +21,28 @@ namespace {
 constexpr const char* default_command_file = "c:\\mirvo\\.EXEC";
 
 // A file may hand over to another. Ctrl-C ends no file, so a circle of them must end by itself.
+// A file counts once it is named, so that the one that waits for its line counts too.
 constexpr int longest_chain = 100;
 int files_in_chain = 0;
 
 Line command_file;
-void (*named_file)() = nullptr;
 
-void begin_command_file() {
+struct NamedFile {
+    Reading reading;
+    bool (*begin)();
+};
+std::optional<NamedFile> named_file;
+
+bool begin_command_file() {
     exec_file = true;
-    if (!assign_io(command_file, in_dev)) {
+    if (assign_io(command_file, in_dev)) {
+        save_cmd();
+    } else {
         dprint(To::console, "EXEC: Cannot find file %s\n", command_file.c_str());
         exec_file = false;
-        return;
     }
-    ++files_in_chain;
-    save_cmd();
+    // The lines that were read give way either way: to the file, or to the console.
+    return true;
 }
 
 }  // namespace
@@ -42,11 +50,8 @@ void begin_command_file() {
 void begin_file_chain() { files_in_chain = 0; }
 
 void exec() {
-    // A file named before on the same line hands over to this one. A script named there is to be
-    // replayed, and a replay runs no file.
-    const bool replay_named = named_file != nullptr && named_file != begin_command_file;
-    if (!replay_named && !passing_answers) begin_named_file();
-    if (exec_on || init_load || replay_named || files_in_chain == longest_chain) {
+    // A replay runs no file, and neither does a line that names a script to replay.
+    if (exec_on || init_load || script_named() || files_in_chain == longest_chain) {
         dprint(To::console, "EXEC: No 'exec' allowed now\n");
         return enter_error_state();
     }
@@ -55,8 +60,10 @@ void exec() {
     size_chk();
     title_prompt();
     stop_if_passing();
+    ++files_in_chain;
+    read_from_next_line(Reading::command_file, begin_command_file);
+    // A file named before on the line has begun by now, under its own name.
     command_file = file;
-    read_from_next_line(begin_command_file);
 }
 
 void ec() {
@@ -68,10 +75,18 @@ void ec() {
     slots();
 }
 
-void read_from_next_line(void (*begin)()) { named_file = begin; }
+bool script_named() { return named_file && named_file->reading == Reading::script; }
+
+void read_from_next_line(Reading reading, bool (*begin)()) {
+    begin_named_file();
+    named_file = NamedFile{reading, begin};
+}
 
 void begin_named_file() {
-    if (void (*const begin)() = std::exchange(named_file, nullptr)) begin();
+    const std::optional<NamedFile> named = std::exchange(named_file, std::nullopt);
+    // What failed in a command file is that file's own, and ends when what its line named takes
+    // its place.
+    if (named && named->begin()) end_command_file();
 }
 
 }  // namespace mirvo

@@ -53,10 +53,11 @@ void fail_list();
 void fail_list_or_file();
 // A scan, find-peak, line-up or list of the command file being read failed or was cut short. The
 // rest of that file is only checked, for it would drive from wherever that left the motors. It
-// holds until the file ends, whatever is given up meanwhile; neither the prompt nor a list begun
-// there ever sees it. A start-up script has no such failure.
+// holds until the file ends or hands over to what a line of it named, whatever is given up
+// meanwhile; neither the prompt nor a list begun there, nor another file, ever sees it. A start-up
+// script has no such failure.
 void fail_command_file();
-// The command file has been read, or given up for the console.
+// The command file has been read, given up for the console, or left for what a line named.
 void end_command_file();
 // Prints why a command is not carried out, and fails a list that is running.
 [[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...);

@@ -189,17 +189,29 @@ void main_loop() {
     }
 }
 
-// What `rest` has named, for when its line is over: the settings are saved by then.
+// What `rest` has named, for when its line is over.
 Name restart_script;
 bool restart_shown = false;
 
-void begin_restart() {
+// Saves first: what is set stands, also when the script cannot be read.
+bool can_restart_with(const Name& script) {
+    save_cmd();
+    if (platform::can_read(script)) return true;
+    dprint(To::console, "RESTART: cannot open file %s\n", script.c_str());
+    return false;
+}
+
+bool begin_restart() {
+    // What the rest of the line made is saved with the rest, and that rest may have taken the
+    // script away.
+    if (!can_restart_with(restart_script)) return false;
     vars_file = restart_script;
     if (!restart_shown) in_dev = null_device;
     restarting = init_load = true;
     exec_file = false;
     run_save = run_number;
     end_call();
+    return true;
 }
 
 bool can_replay_init_file() {
@@ -208,17 +220,14 @@ bool can_replay_init_file() {
     return false;
 }
 
-void begin_slot_replay() {
+bool begin_slot_replay() {
     // The rest of the line may have taken the script away.
-    if (!can_replay_init_file()) return;
-    // The script takes the place of the command file, as another file of `ex` would. That file is
-    // over, and what failed in it cannot keep the script from making its settings.
-    if (exec_file) {
-        eprint("\n\aSLOTS: The rest of the command file is not run\n");
-        end_command_file();
-    }
+    if (!can_replay_init_file()) return false;
+    // The script takes the place of the command file, as another file of `ex` would.
+    if (exec_file) eprint("\n\aSLOTS: The rest of the command file is not run\n");
     assign_io(init_file, in_dev);
     init_load = true;
+    return true;
 }
 
 }  // namespace
@@ -267,28 +276,25 @@ void report_in_replay(Refusal refusal) {
 }
 
 void restart() {
-    begin_named_file();
     if (!has_word(1)) return dprint(To::console, "\aRESTART: Arg[1] = `VARS' filename\n");
     if (refused_in_list("RESTART")) return;
     // In a start-up script, saving would write half-loaded settings over the whole ones.
-    if (!started || restarting) return eprint("\n\aRESTART: Not allowed in a start-up script\n");
-    if (!name_fits(args[1], vars_file)) return;
-    save_cmd();
-    const Name script = args[1];
-    if (!platform::can_read(script)) {
-        return dprint(To::console, "RESTART: cannot open file %s\n", script.c_str());
+    if (!started || script_named()) {
+        return eprint("\n\aRESTART: Not allowed in a start-up script\n");
     }
+    if (!name_fits(args[1], vars_file)) return;
+    const Name script = args[1];
+    if (!can_restart_with(script)) return;
+    read_from_next_line(Reading::script, begin_restart);
     restart_script = script;
     restart_shown = has_word(2);
-    read_from_next_line(begin_restart);
 }
 
 void slots() {
-    begin_named_file();
     if (refused_in_list("SLOTS")) return;
     // A script that replayed itself would never end.
-    if (init_load) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
-    if (can_replay_init_file()) read_from_next_line(begin_slot_replay);
+    if (init_load || script_named()) return eprint("\n\aSLOTS: Not allowed in a start-up script\n");
+    if (can_replay_init_file()) read_from_next_line(Reading::script, begin_slot_replay);
 }
 
 }  // namespace mirvo
