@@ -35,7 +35,7 @@ std::size_t cmd_ptr = 0;
 int expansions = 0;
 // The rest of the line runs no command, but each takes its answers.
 bool line_given_up = false;
-int lines_read = 0;
+int lines_read = 0;  // command lines, of a script or of the console
 
 // A list that does not run, and takes the answers that its passes would ask for when the line is
 // over. `own` is the rest of an entry that an abort gave up, or a line that a scan would have made
