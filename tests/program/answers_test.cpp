@@ -10,6 +10,7 @@ namespace mirvo::test {
 namespace {
 
 constexpr const char* probes = "probe1\nprobe2\nprobe3\n";
+constexpr const char* older_run = "an older run\n";
 
 // A command line of the program, the lines that it asks for, and what has to be there first.
 struct Dialogue {
@@ -102,7 +103,7 @@ protected:
     std::vector<std::string> after(const std::string& lines, const std::string& typed) {
         start_afresh();
         lay_down();
-        if (GetParam().data_file_exists) home.write("c/data/r0/scan.101", "an older run\n");
+        if (GetParam().data_file_exists) home.write("c/data/r0/scan.101", older_run);
         const bool as_file = lines.starts_with('<');
         const std::string session = std::string("da\n1\naa -> aa\n.\n") + GetParam().setup +
                                     (as_file ? lines.substr(1) : lines) + "\n" +
@@ -146,7 +147,7 @@ TEST_P(Answers, ACommandThatDoesNotRunTakesWhatItWouldAsk) {
             EXPECT_NE(cycle.n, 9);
         }
         EXPECT_THAT(errors_, Not(HasSubstr("does not run tried")));
-        EXPECT_THAT(home.data(102), IsEmpty());
+        EXPECT_EQ(home.data(first_run), dialogue.data_file_exists ? older_run : "");
     }
 }
 
