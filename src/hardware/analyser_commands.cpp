@@ -11,6 +11,7 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/text_lines.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
 
@@ -99,7 +100,7 @@ void roi() {
 
 void mcset() {
     if ((!has_word(3) && !has_word(4)) || !is_bin_number(leading_int(args[1]))) {
-        dprint(To::console, "MCSET:  args = bin number, start channel, end channel, [decimal]\n");
+        decline("MCSET:  args = bin number, start channel, end channel, [decimal]\n");
         return nbins != 0 ? roi_list() : dprint(To::console, "\nNo bins defined\n");
     }
     // A mistyped word would fill another bin, or sum other channels into this one: every word is

@@ -15,6 +15,7 @@
 #include "shell/console/standard_streams.h"
 #include "shell/language/abort.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 
 namespace mirvo {
@@ -204,8 +205,7 @@ void mme() {
 
 void pr() {
     const int m = mot_index(args[1]);
-    if (!is_motor(m))
-        return dprint(To::console, "PR: M# = %d? (arg=%s)\n", m, motor_word(1).c_str());
+    if (!is_motor(m)) return decline("PR: M# = %d? (arg=%s)\n", m, motor_word(1).c_str());
     look(ang);
     const double value = real_word(2);
     if (!fits_controller(m, value)) {

@@ -682,6 +682,54 @@ TEST_F(State, AFailureInTheInitialisationScriptKeepsNoSettingBack) {
     EXPECT_THAT(home.read(state_file), HasSubstr("lm 1 -5.000000 55.000000\n"));
 }
 
+// Nobody sees what a replay prints, so the error stream names each line that its command refused or
+// failed, once, however the command said so: at a start, and in the replay of `slot`.
+TEST_F(State, EveryReplayedLineThatIsNotMadeIsNamedOnce) {
+    const char* refused = "is refused, and what it would set stays as it was";
+    const char* failed = "failed, and the replay goes on";
+    struct Case {
+        std::string before;  // lines of the initialisation script in front of the one named
+        std::string line;
+        const char* said;
+        std::string after = "";
+        std::string conf = "\n";
+    };
+    const Case cases[] = {
+        {"", "or 21 1 0 0 30 15 0 0", refused},
+        {"", "sor 1 21", refused},
+        {"", "mcset 22 1 2 3", refused},
+        {"", "mcset 1 300", refused},
+        {"", "mod 7", refused},
+        {"", "ci 190 0", refused},
+        {"", "cma", refused},
+        {"lm 1 0 10\n", "tt 50", refused},
+        {"", "ti = nosuch", refused},
+        {"", "ti = 1 / 0", refused},
+        {"", "ti = 2 ** 3", refused},
+        {"", "hset d*", refused},
+        {"", ",i = 7.000000", "is not understood, and is left out"},
+        // The reflection is stored with a stand-in for the wave vector, which it needs twice.
+        {"efix = 7\n", "or 1 1 0 0 30 15 0 0", failed},
+        {"nmot = 9\n", "mset 9 mot9 20 1 1 2000 0.5 1000 100 250 2000 0 4", failed, "\nnmot = 8",
+         "empty = 20\n"},
+        {"", "pow 10 1 0 1 5 0.0001", failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        start_afresh();
+        home.write("sim.conf", c.conf);
+        lay_down();
+        home.write("c/mirvo/mrv_init.", c.before + c.line + c.after + "\nend\n");
+        const std::string number = std::to_string(std::ranges::count(c.before, '\n') + 1);
+        const std::string report =
+            "Line " + number + " of c:\\mirvo\\mrv_init. " + c.said + ": " + c.line + '\n';
+        const Result started = run("");
+        EXPECT_EQ(occurrences(started.err, report), 1);
+        EXPECT_EQ(occurrences(started.err, " of c:\\mirvo\\mrv_init."), 1);
+        EXPECT_EQ(occurrences(run("slot\n").err, report), 2);
+    }
+}
+
 // A command that names a script leaves the rest of its line as it was: typed, or read from a file.
 TEST_F(State, TheRestOfALineThatNamesAFileRunsBeforeIt) {
     lay_down();

@@ -9,9 +9,9 @@
 #include "shell/language/abort.h"
 #include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -45,8 +45,7 @@ double get_val(std::string_view text) {
     if (const auto* row = find_row(lvars, text)) return *row->value;
     if (const auto element = find_element(text)) return element->shown();
     if (const int flag = get_bool(text); flag != no_value) return flag;
-    dprint(To::console, "\nGET_VAL ERROR\n\a");
-    report_in_replay(Refusal::refused);
+    decline("\nGET_VAL ERROR\n\a");
     abandon();
 }
 
@@ -59,12 +58,12 @@ struct Expression {
 // Not finite when there is no result.
 double calculate(const Expression& e) {
     if (e.op.size() > 1) {
-        dprint(To::console, "\nEVAL ERROR: math op = %s\n\a", e.op.c_str());
+        decline("\nEVAL ERROR: math op = %s\n\a", e.op.c_str());
         cam_intr();
         return NAN;
     }
     if (e.incr.empty()) {
-        dprint(To::console, "\nEVAL ERROR: no arg for math op.\n\a");
+        decline("\nEVAL ERROR: no arg for math op.\n\a");
         cam_intr();
         return NAN;
     }
@@ -89,9 +88,7 @@ double eval(const Expression& e) {
     }
     const double value = e.op.empty() ? get_val(e.v) : calculate(e);
     if (std::isfinite(value)) return value;
-    dprint(To::console, "\nEVAL ERROR: val=%s, op=%s, incr=%s\n\a", e.v.c_str(), e.op.c_str(),
-           e.incr.c_str());
-    report_in_replay(Refusal::refused);
+    decline("\nEVAL ERROR: val=%s, op=%s, incr=%s\n\a", e.v.c_str(), e.op.c_str(), e.incr.c_str());
     abandon();
 }
 

@@ -11,9 +11,9 @@
 #include "shell/language/interpreter.h"
 #include "shell/language/list_grammar.h"
 #include "shell/language/numbers.h"
+#include "shell/language/outcome.h"
 #include "shell/language/scan_progress.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -79,6 +79,11 @@ void sc_start() {
     title_prompt();
 }
 
+[[gnu::format(printf, 1, 0)]] void say_refused(const char* format, std::va_list values) {
+    vdprint(To::console, format, values);
+    note_outcome(Outcome::refused);
+}
+
 void end_pass() {
     const bool failed = check_mode == Pass::error;
     if (check_mode != Pass::checking) {
@@ -96,8 +101,8 @@ void end_pass() {
 bool only_checking() { return check_mode != Pass::execution || file_failed; }
 
 void enter_error_state() {
+    note_outcome(Outcome::failed);
     if (!exec_on && reading_command_file()) return fail_command_file();
-    if (init_load && check_mode != Pass::error) report_in_replay(Refusal::failed);
     // Nothing moves in a replay anyway, so a failure there must not keep the settings behind it
     // from being made. A list that the replay made still has its own error state.
     if (!exec_on && init_load) return;
@@ -105,13 +110,14 @@ void enter_error_state() {
 }
 
 void fail_list() {
+    note_outcome(Outcome::failed);
     if (exec_on) enter_error_state();
 }
 
 void fail_list_or_file() {
+    note_outcome(Outcome::failed);
     if (exec_on) return enter_error_state();
-    if (init_load) return report_in_replay(Refusal::failed);
-    fail_command_file();
+    if (!init_load) fail_command_file();
 }
 
 void fail_command_file() {
@@ -126,10 +132,16 @@ void end_command_file() {
 void refuse(const char* format, ...) {
     std::va_list values;
     va_start(values, format);
-    vdprint(To::console, format, values);
+    say_refused(format, values);
     va_end(values);
-    report_in_replay(Refusal::refused);
     fail_list();
+}
+
+void decline(const char* format, ...) {
+    std::va_list values;
+    va_start(values, format);
+    say_refused(format, values);
+    va_end(values);
 }
 
 void stop_checking() { set_pass(Pass::execution); }
@@ -157,7 +169,7 @@ void pass_sc() {
 }
 
 void co() {
-    if (!list_held || exec_on) return dprint(To::console, "CO: No command list to execute.\n");
+    if (!list_held || exec_on) return decline("CO: No command list to execute.\n");
     exec_on = true;
     if (check_saved != Pass::execution) set_pass(check_saved);
 }

@@ -12,7 +12,6 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -325,15 +324,9 @@ void hpar_cmd() {
 }
 
 void hset() {
-    if (!has_word(2)) {
-        dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
-        return report_in_replay(Refusal::refused);
-    }
+    if (!has_word(2)) return decline("HSET: args = name (or num.) ndecimals\n\a");
     const int i = is_digit(args[1].front()) ? int_word(1) - 1 : place_of(hkl_label, args[1]);
-    if (i < 0 || i >= hkl_quantities) {
-        dprint(To::console, "HSET: Bad num = %d\n", i);
-        return report_in_replay(Refusal::refused);
-    }
+    if (i < 0 || i >= hkl_quantities) return decline("HSET: Bad num = %d\n", i);
     hkl_dec[i] = int_word(2);
     dprint(To::console, "HSET OK\n");
 }

@@ -28,6 +28,7 @@
 #include "shell/language/abort.h"
 #include "shell/language/command_table.h"
 #include "shell/language/interpreter.h"
+#include "shell/language/outcome.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
@@ -252,18 +253,6 @@ std::optional<std::string_view> unfit_script_name(std::span<char* const> words) 
 bool refused_in_list(const char* name) {
     if (exec_on) refuse("%s: Not allowed in a scan list\n\a", name);
     return exec_on;
-}
-
-void report_in_replay(Refusal refusal) {
-    if (!init_load) return;
-    const InputPlace place = input_place();
-    const std::string_view line = line_from_command();
-    const Line command = line.substr(0, line.find(';'));
-    const char* verdict = "failed, and the replay goes on";
-    if (refusal == Refusal::refused) verdict = "is refused, and what it would set stays as it was";
-    if (refusal == Refusal::not_understood) verdict = "is not understood, and is left out";
-    eprint("\n\aLine %d of %s %s: %s\n", place.line, place.source.c_str(), verdict,
-           command.c_str());
 }
 
 void restart() {
