@@ -111,6 +111,9 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
     expect_exchanges({
         {"mset 6 =" + motor, "MSET: \"=\" cannot be a label"},
         {"mset 7 MOT6" + motor, "MSET: MOT6 is the label of another column"},
+        // Every number is read first: one that is no number refuses the line whatever its label.
+        {"mset 7 MOT6 20 6 0.6 206 0.5 1000 100 250 2x0 1", "FORMAT? 2x0", "label of another"},
+        {"sset 4 tth 16 1 i 1 i 1x", "FORMAT? 1x", "label of another"},
         // A motor's word REL names the limits of TTH - TH.
         {"mset 6 REL" + motor, "MSET: \"REL\" cannot be a label"},
         {"mset 6 rel" + motor + "\nlm rel -5 5\nlm", "  REL    -5.00     5.00"},
@@ -291,6 +294,24 @@ TEST_F(State, ASavedLineIsReadWholeOrRefused) {
     }
 }
 
+// Older builds saved a channel in use as a new start wires it, beyond the sub-addresses that `sset`
+// takes. Such a line asks for nothing new, and is no refusal; any other on that wiring is.
+TEST_F(State, ALineThatAsksForWhatItsChannelHasIsNoRefusal) {
+    const std::pair<std::string, bool> cases[] = {
+        {"sset 5 CH5 6 5 m 1 m 1 9", false},     {"i1sset 5 CH5.B1 18 5 m 1 m 1 9", false},
+        {"iset 12 CH12.I 19 12 m 1 m 1", false}, {"sset 5 CH5 6 5 m 1 m 1 8", true},
+        {"sset 5 foo 6 5 m 1 m 1 9", true},      {"sset 6 CH5 6 5 m 1 m 1 9", true},
+    };
+    for (const auto& [line, refused] : cases) {
+        start_afresh();
+        lay_down();
+        const std::string saved = home.read(state_file);
+        home.write(state_file, saved.substr(0, saved.rfind("end\n")) + line + "\nend\n");
+        EXPECT_EQ(run("").err.find("is refused") != std::string::npos, refused) << line;
+        EXPECT_THAT(run(line + '\n').out, HasSubstr(refused ? ": Args = S#" : "SET: OK")) << line;
+    }
+}
+
 // A saved state written before these labels were refused loads every other setting of their lines,
 // and leaves one label to a column.
 TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
@@ -312,8 +333,13 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         {"mset 6 5 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
         {"i1sset 3 MC01 16 3 i 1 i 1 9", "i1sset 3 CTS.B1 16 3 i 1 i 1 9"},
-        // Of two columns with one label, the later gives way.
+        // Of two columns with one label, the later gives way, also behind the earlier on its line.
         {"sset 5 foo 6 1 i 1 i 1 9\nsset 6 foo 6 2 i 1 i 1 9", "sset 6 CH6 6 2 i 1 i 1 9", 2},
+        {"sset 5 foo 6 1 i 1 i 1 9; sset 6 foo 6 2 i 1 i 1 9", "sset 6 CH6 6 2 i 1 i 1 9"},
+        // A column that holds its first label keeps it, whichever was set first: the line named is
+        // that of the column that gives way.
+        {"sset 1 CTS 18 2 d 1 * 2 5\nsset 3 CTS 6 3 i 1 i 1 9", "sset 1 MON 18 2 d 1 * 2 5"},
+        {"sset 3 MON 18 2 d 1 * 2 5\nsset 1 MON 6 1 i 1 i 1 9", "sset 3 CTS 18 2 d 1 * 2 5"},
         // Also to a motor out of use that was left out, for it had its first label.
         {"i1sset 1 mot12 16 1 i 1 i 1 9\niformat H CTS.B1 mot12", "i1sset 1 MON.B1 16 1 i 1 i 1 9"},
         // Its first label may be another's, which gives way in turn.

@@ -32,7 +32,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/parameters/columns.h"
+#include "shell/parameters/replayed_labels.h"
 #include "shell/startup/leaving.h"
 #include "shell/startup/state.h"
 
