@@ -232,7 +232,7 @@ std::string tables_shown(const std::string& out) {
 // A column out of use keeps all that it was given through a new start, and is the same when it is
 // in use again.
 TEST_F(State, AColumnOutOfUseComesBackWhole) {
-    const std::string shown = "spar\niparm\nmpar\nct 1\n";
+    const std::string shown = "spar\niparm\nmpar\nmcset\nct 1\n";
     // Set, and saved; then typed after a new start.
     const std::pair<std::string, std::string> cases[] = {
         {"nscl = 2", "nscl = 4"},
@@ -240,6 +240,7 @@ TEST_F(State, AColumnOutOfUseComesBackWhole) {
         {"nscl = 6\nsset 6 foo 6 2 i 1 i 1\nform h foo\nnscl = 4", "nscl = 6"},
         {"nscl = 6\ni2set 6 foo 16 2 i 1 i 1\nifor cts.b1 foo\nnscl = 4", "nscl = 6\niflag = 1"},
         {"nmot = 4\nform h k l tim cts tth\nnmot = 6", "nmot = 8"},
+        {"mcset 3 100 200 5\nnbins = 2", "nbins = 3"},
     };
     for (const auto& [lines, later] : cases) {
         start_afresh();
@@ -249,6 +250,24 @@ TEST_F(State, AColumnOutOfUseComesBackWhole) {
         lay_down();
         run(lines + '\n');
         EXPECT_EQ(tables_shown(run(later + '\n' + shown).out), in_one_run) << lines;
+    }
+}
+
+// However short a saved state is cut, a start has no more motors, channels and bins in use than
+// the file had, and so probes no controller that it did not use.
+TEST_F(State, ASavedStateCutAnywhereBringsNothingMoreIntoUse) {
+    simulate("empty = 20\n");
+    run("nmot = 6\nnscl = 3\nmcset 3 100 200 5\nnbins = 1\n");
+    const std::vector<std::string> lines = lines_of(home.read(state_file));
+    // Behind the first two lines, which set the numbers in use.
+    std::string state = lines[0] + '\n' + lines[1] + '\n';
+    for (std::size_t cut = 2; cut < lines.size(); state += lines[cut++] + '\n') {
+        home.write(state_file, state);
+        const Result result = run("nmot =\nnscl =\nnbins =\n");
+        EXPECT_LE(number_after(result.out, "nmot = "), 6) << lines[cut];
+        EXPECT_LE(number_after(result.out, "nscl = "), 3) << lines[cut];
+        EXPECT_LE(number_after(result.out, "nbins = "), 1) << lines[cut];
+        EXPECT_THAT(result.err + result.out, Not(HasSubstr("slot 20"))) << lines[cut];
     }
 }
 
@@ -833,6 +852,47 @@ TEST_F(State, ANameTooLongToKeepWholeIsRefused) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(untouched.path()))
             left.push_back(entry.path().filename());
         EXPECT_THAT(left, ElementsAre("errors"));
+    }
+}
+
+// A data path under which no data file can be opened is not kept. A start that finds one in the
+// saved state, or none, says so and comes to the prompt with the first path, for `fi` to set
+// another.
+TEST_F(State, ADataPathThatCannotBeUsedIsNotKept) {
+    // Typed, in a command file and in a list.
+    for (const std::string lines :
+         {"fi bar p", "fi bar/x d", "<fi bar p", "ds\n1\nfi bar p\n.\nsc 1"}) {
+        start_afresh();
+        lay_down();
+        run(lines + '\n');
+        const Result result = run("fi\n");
+        EXPECT_THAT(result.out, HasSubstr("DATA file = c:\\data\\r0\\scan.")) << lines;
+        EXPECT_THAT(result.err, Not(HasSubstr("data file can be opened"))) << lines;
+    }
+    // A damaged path, and a file cut short in front of its path.
+    for (const std::string path : {"dp = c:7data\\r", ""}) {
+        start_afresh();
+        lay_down();
+        std::string state;
+        int number = 0;
+        for (const std::string& line : lines_of(home.read(state_file))) {
+            if (line.starts_with("dp = ") && path.empty()) break;
+            state += (line.starts_with("dp = ") ? path : line) + '\n';
+            if (line.starts_with("dp = ")) number = std::ranges::count(state, '\n');
+        }
+        home.write(state_file, state);
+        const std::string said = path.empty() ? "\n\ano data file can be opened as 0\\scan.001"
+                                              : "\n\aLine " + std::to_string(number) +
+                                                    " of c:\\mirvo\\mrv_vars.: no data file can "
+                                                    "be opened as c:7data\\r0\\scan.001";
+        for (const std::string& report : {said, std::string("as 0\\scan.101: the data path")}) {
+            const Result result = run("-\n");
+            EXPECT_THAT(result.err, HasSubstr(report)) << path;
+            EXPECT_THAT(result.out, HasSubstr("NO DATA FILE IS OPEN!")) << path;
+            EXPECT_THAT(result.out, HasSubstr("Negative scattering")) << path;
+        }
+        run("fi c:\\data\\r p\n");
+        EXPECT_THAT(run("").err, Not(HasSubstr("data file can be opened"))) << path;
     }
 }
 

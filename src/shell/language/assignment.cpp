@@ -5,6 +5,7 @@
 
 #include "geometry/orientation.h"
 #include "geometry/reflections.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/file_names.h"
 #include "shell/language/abort.h"
 #include "shell/language/interpreter.h"
@@ -16,6 +17,9 @@
 
 namespace mirvo {
 namespace {
+
+// The line of a start-up script that last stored the text of each string variable.
+std::array<InputPlace, nsvars> replayed_at{};
 
 struct Element {
     const var_desc<double>* column;
@@ -136,6 +140,7 @@ int assign_string(const StringVariable& row, const char* name, const Expression&
         if (row.names_file && !name_fits(text, row.buffer.size() - 1)) return no_value;
         // Here an empty text is a value like any other, or the saved state could not bring it back.
         store(row.buffer, text);
+        replayed_at[&row - svars.data()] = input_place();
         modified = true;
         dprint(echo_to, "%s set to %s\n", row.name, row.buffer.data());
     } else if (!e.v.empty()) {
@@ -173,6 +178,11 @@ int assign(const Line& name, std::string_view v, std::string_view op, std::strin
     if (const auto element = find_element(name)) return assign_element(*element, typed, e, old);
     dprint(To::console, "Unknown Variable: %s\n", typed);
     return no_variable;
+}
+
+InputPlace replayed_place(std::string_view name) {
+    const StringVariable* row = find_row(svars, name);
+    return row == nullptr ? InputPlace{} : replayed_at[row - svars.data()];
 }
 
 }  // namespace mirvo

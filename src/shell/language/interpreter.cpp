@@ -50,7 +50,6 @@ bool next_line() {
     if (init_load || exec_file) {
         const ScriptLine read = read_input(line);
         if (read == ScriptLine::end) call_state = CallState::out_of_input;
-        line_left_out |= read == ScriptLine::too_long;
         return read == ScriptLine::whole;
     }
     begin_file_chain();

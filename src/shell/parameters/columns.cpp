@@ -96,9 +96,13 @@ bool asks_for_columns() { return !has_word(1) && !init_load; }
 
 void set_format(bool integration, const char* title) {
     if (asks_for_columns()) ask_for_columns(integration ? ifmt : fmt);
-    for (scaler_set* block : counter_blocks(integration)) mark_columns(scaler_columns(*block));
+    // The saved state keeps every column, in use or not, and names them all in its lists.
+    const bool every = init_load && is_saved_column_list(args[0]);
+    for (scaler_set* block : counter_blocks(integration))
+        mark_columns(every ? all_scaler_columns(*block) : scaler_columns(*block));
     if (!integration) {
-        for (const Columns& group : {hkl_columns(), bin_columns(), motor_columns()})
+        for (const Columns& group :
+             {hkl_columns(), bin_columns(), every ? all_motor_columns() : motor_columns()})
             mark_columns(group);
     }
     modified = true;

@@ -44,7 +44,8 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
 Label shorten_label(const Columns& group, std::size_t row, int width);
 
 // Whether a line of a start-up script with this command word is a list of columns as the saved
-// state keeps it, even when its first name is "=": older ones let a column have that label.
+// state keeps it: it reaches every column, in use or not, and it is a list even when its first
+// name is "=", for older ones let a column have that label.
 bool is_saved_column_list(std::string_view word);
 
 // Whether columns of these two groups show in one heading, so that a list must tell them apart.
