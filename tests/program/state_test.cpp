@@ -337,7 +337,8 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     struct Case {
         std::string lines;   // put at the end of an older saved state
         std::string loaded;  // what the saved state holds once it has loaded
-        int named = 1;       // the one of those lines that the error stream names
+        int named = 1;       // the one of those lines that the error stream names first
+        int reports = 1;
     };
     const Case cases[] = {
         {"mset 6 = 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
@@ -363,9 +364,9 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         {"i1sset 1 mot12 16 1 i 1 i 1 9\niformat H CTS.B1 mot12", "i1sset 1 MON.B1 16 1 i 1 i 1 9"},
         // Its first label may be another's, which gives way in turn.
         {"i1sset 1 CTS.B1 16 1 i 1 i 1 9\ni1sset 3 MC01 16 3 i 1 i 1 9",
-         "i1sset 1 MON.B1 16 1 i 1 i 1 9", 2},
+         "i1sset 1 MON.B1 16 1 i 1 i 1 9", 2, 2},
     };
-    for (const auto& [lines, loaded, named] : cases) {
+    for (const auto& [lines, loaded, named, reports] : cases) {
         start_afresh();
         lay_down();
         // As older builds wrote it, with no line for a motor out of use.
@@ -380,6 +381,7 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         EXPECT_THAT(result.err,
                     HasSubstr("Line " + std::to_string(number) + " of c:\\mirvo\\mrv_vars.: \""))
             << lines;
+        EXPECT_EQ(occurrences(result.err, "cannot be a label"), reports) << lines;
         const std::string saved = home.read(state_file);
         EXPECT_THAT(saved, HasSubstr(loaded + '\n')) << lines;
         // It has loaded for good: saving again changes nothing.
