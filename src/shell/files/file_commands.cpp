@@ -16,7 +16,7 @@
 namespace mirvo {
 namespace {
 
-// A name under which no data file can be opened is not kept: the next start would fail to open it.
+// A name under which no data file can be opened is not kept, nor saved for the next start.
 void fi_data(Name& part, std::string_view name, const char* failure) {
     if (!name_fits(name, part)) return;
     dprint(To::console, "%s file was: %s\n", data_row.label, data_row.fname.c_str());

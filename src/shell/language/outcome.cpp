@@ -24,7 +24,7 @@ const char* verdict(Outcome ended) {
 
 }  // namespace
 
-void note_outcome(Outcome ended) { outcome = std::max(outcome, ended); }
+void note_outcome(Outcome how) { outcome = std::max(outcome, how); }
 
 void forget_outcome() { outcome = Outcome::made; }
 

@@ -10,7 +10,7 @@ namespace mirvo {
 enum class Outcome { made, failed, refused, not_understood };
 
 // The running command ends so, unless it has a weightier outcome already.
-void note_outcome(Outcome outcome);
+void note_outcome(Outcome how);
 
 // For the interpreter: before each command, and after it, however it ended. In a replay of a
 // start-up script the error stream then names the command that was not made, with its line.
