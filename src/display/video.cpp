@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "shell/console/print.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 
 namespace mirvo {
@@ -34,7 +35,7 @@ void set_console_mode() {
 }
 
 void cvid_cmd() {
-    if (!has_word(1)) return dprint(To::console, "new value for ega?\n");
+    if (!has_word(1)) return decline("new value for ega?\n");
     const long mode = leading_int(args[1]);
     if (mode < text_console || mode > graphics_suspended) return;
     ega = static_cast<std::int16_t>(mode);

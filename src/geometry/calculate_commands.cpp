@@ -7,6 +7,7 @@
 #include "geometry/zone.h"
 #include "shell/console/print.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 
 namespace mirvo {
@@ -52,7 +53,7 @@ void ca_cmd() {
 
 void ci() {
     angle_set show_ang{real_word(1)};
-    if (show_ang[TTH] >= 180.0) return dprint(To::console, "CI:\a TTH?\n");
+    if (show_ang[TTH] >= 180.0) return decline("CI:\a TTH?\n");
     show_ang[TH] = real_word(2);
     take_phi_chi(show_ang, 3);
     acal(show_ang, show_hkl);
@@ -65,7 +66,7 @@ void mod_cmd() {
     if (wanted == 360 || wanted == 180) {
         angle_mod = wanted;
     } else {
-        dprint(To::console, "\aMOD ARG = 360, 180, or <null> only\n");
+        decline("\aMOD ARG = 360, 180, or <null> only\n");
     }
     dprint(To::console, "MOD: Output angles modulo %d\n", angle_mod);
 }

@@ -53,7 +53,9 @@ double calc_wv() {
     const double theta = monochromator_angle();
     if (theta >= least && mds >= least && is_motor(MCR) && std::isfinite(bragg_wv(theta)))
         return bragg_wv(theta);
-    refuse("ERROR in calculating WV\n\aMDS =%f, ang[MCR] = %f\n", mds, theta);
+    // The caller goes on with a stand-in: it has failed, but nothing refused it.
+    dprint(To::console, "ERROR in calculating WV\n\aMDS =%f, ang[MCR] = %f\n", mds, theta);
+    fail_list();
     return fallback_wv;
 }
 
@@ -78,7 +80,7 @@ void cme() {
 }
 
 void cma() {
-    if (!has_word(1)) return dprint(To::console, "\aCMA: Arg = MCR energy in keV\n");
+    if (!has_word(1)) return decline("\aCMA: Arg = MCR energy in keV\n");
     const double energy = real_word(1);
     dprint(printed_if(args[2].front() == 'p'), "CMA: MCR TH = %.4f, energy = %.3f keV\n",
            kev_to_mcr(energy), energy);

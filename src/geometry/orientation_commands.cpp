@@ -113,7 +113,7 @@ void sor() {
     const int a = int_word(1);
     const int b = int_word(2);
     if (!is_reflection_number(a) || !is_reflection_number(b))
-        return dprint(To::console, "SOR: Illegal reflection numbers\n");
+        return decline("SOR: Illegal reflection numbers\n");
     auto& [h, k, l, t, w, p, c, cts, mon] = refl_tab;
     for (auto* column : {&h, &k, &l, &t, &w, &p, &c, &cts, &mon})
         std::swap((*column)[a - 1], (*column)[b - 1]);

@@ -11,9 +11,9 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/text_lines.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 
 namespace mirvo {
 namespace {
@@ -102,8 +102,7 @@ void roi() {
         }
     }
     if (file.failed() || unusable > 0 || taken == 0) {
-        dprint(To::console, "\nROI:  Error in reading file\n");
-        report_in_replay(Refusal::refused);
+        decline("\nROI:  Error in reading file\n");
     } else {
         store_regions(regions);
     }
@@ -112,7 +111,7 @@ void roi() {
 
 void mcset() {
     if ((!has_word(3) && !has_word(4)) || !is_bin_number(leading_int(args[1]))) {
-        dprint(To::console, "MCSET:  args = bin number, start channel, end channel, [decimal]\n");
+        decline("MCSET:  args = bin number, start channel, end channel, [decimal]\n");
         return nbins != 0 ? roi_list() : dprint(To::console, "\nNo bins defined\n");
     }
     // A mistyped word would fill another bin, or sum other channels into this one: every word is

@@ -4,6 +4,7 @@
 #include "shell/console/print.h"
 #include "shell/files/output_files.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 
 namespace mirvo {
@@ -42,21 +43,21 @@ void read_temp(int mode) {
 void rt_cmd() { read_temp(temp_mode(1)); }
 
 void st_cmd() {
-    if (!has_word(1)) return dprint(To::console, "\aST: Arg[1] = Temp.\n");
+    if (!has_word(1)) return decline("\aST: Arg[1] = Temp.\n");
     // The name goes as one argument, so a blank in it needs no taking out.
     run_ext(Command("settemp").word(args[1]).word(args[2]).word(args[3]).file(data_row.fname));
 }
 
 void dt_cmd() {
-    if (!has_word(1)) return dprint(To::console, "DT: Arg[1] = delta_T(deg.)\n");
+    if (!has_word(1)) return decline("DT: Arg[1] = delta_T(deg.)\n");
     run_ext(with_outputs(Command("deltemp").word(real_text(real_word(1))), temp_mode(2)));
 }
 
 void chgt() {
     const bool by_change = args[0].front() == 'd';
     if (!has_word(1)) {
-        return dprint(To::console, by_change ? "DEL_CHGT: Args = delta temp, time, [npts]\n"
-                                             : "CHGT: Args = target, time, [npts]\n");
+        return decline(by_change ? "DEL_CHGT: Args = delta temp, time, [npts]\n"
+                                 : "CHGT: Args = target, time, [npts]\n");
     }
     const double time = real_word(2);
     const double kelvin = real_word(1);

@@ -12,6 +12,7 @@
 #include "shell/console/print.h"
 #include "shell/language/abort.h"
 #include "shell/language/numbers.h"
+#include "shell/language/outcome.h"
 
 namespace mirvo {
 namespace {
@@ -59,6 +60,8 @@ angle_set present_angles() {
 bool drive_to(angle_set& targets) {
     const angle_set start = present_angles();
     if (soft_limits(targets)) {
+        // Nothing has moved: the limits refuse the command.
+        note_outcome(Outcome::refused);
         if (exec_on || only_checking()) enter_error_state();
         return false;
     }

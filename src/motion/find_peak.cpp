@@ -9,6 +9,7 @@
 #include "motion/scan_steps.h"
 #include "shell/files/records.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/scan_progress.h"
 #include "shell/language/words.h"
 #include "shell/parameters/integration.h"
@@ -78,7 +79,7 @@ void fpk() {
     npts = has_word(4) ? int_word(4) : nfpk;
     list_held = false;
     if (!is_motor(choice.motor) || !has_word(2) || init_load)
-        return dprint(To::console, "FPK: Args = M#  Delta (Monitor, Npts)\n");
+        return decline("FPK: Args = M#  Delta (Monitor, Npts)\n");
     // A search that fails, or is cut short, fails a command file as a scan would.
     run_at_once([&] { return find_peak(choice, delta, monitor); });
 }

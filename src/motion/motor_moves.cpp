@@ -210,8 +210,7 @@ void mme() {
 
 void pr() {
     const int m = mot_index(args[1]);
-    if (!is_motor(m))
-        return dprint(To::console, "PR: M# = %d? (arg=%s)\n", m, motor_word(1).c_str());
+    if (!is_motor(m)) return decline("PR: M# = %d? (arg=%s)\n", m, motor_word(1).c_str());
     look(ang);
     const double value = real_word(2);
     if (!fits_controller(m, value)) {

@@ -10,6 +10,7 @@
 #include "motion/limits.h"
 #include "shell/files/output_files.h"
 #include "shell/files/records.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/parameters/integration.h"
 
@@ -55,7 +56,7 @@ void look_cmd() {
 }
 
 void ppk_cmd() {
-    if (!peak_measured) return dprint(To::console, "PPK: No peak measured\a\n");
+    if (!peak_measured) return decline("PPK: No peak measured\a\n");
     show_motors(peak_ang, "PPK ");
 }
 

@@ -17,6 +17,7 @@
 #include "shell/files/output_files.h"
 #include "shell/files/records.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/parameters/integration.h"
 
@@ -128,7 +129,7 @@ void gor() {
 
 void or_cmd() {
     const int number = int_word(1);
-    if (!is_reflection_number(number)) return dprint(To::console, "OR: Refl. #?\n\a");
+    if (!is_reflection_number(number)) return decline("OR: Refl. #?\n\a");
     if (!has_word(4) || fa.front() == '5') return refuse("OR: enter # and H,K,L of reflection\a\n");
     const int row = number - 1;
     store_reflection(row);

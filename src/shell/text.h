@@ -71,12 +71,6 @@ private:
     std::array<char, Capacity + 1> chars_{};
 };
 
-// Two texts compare by what they hold, whatever their capacities.
-template <std::size_t Left, std::size_t Right>
-constexpr bool operator==(const Text<Left>& left, const Text<Right>& right) {
-    return left.view() == right.view();
-}
-
 using Label = Text<9>;
 using Name = Text<29>;
 using LongText = Text<79>;

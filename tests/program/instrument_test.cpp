@@ -290,7 +290,7 @@ TEST_F(Instrument, ARegionFileThatIsUnusableInPartChangesNoBin) {
             EXPECT_THAT(result.out, HasSubstr("MC01          300         340"));
             EXPECT_THAT(result.out, HasSubstr("MC02          380         424"));
             const std::string saved = home.read("c/mirvo/mrv_vars.");
-            EXPECT_THAT(saved, HasSubstr("mcset 1 300 340 8\nmcset 2 380 424 8\nsset"));
+            EXPECT_THAT(saved, HasSubstr("mcset 1 300 340 8\nmcset 2 380 424 8\nmcset 3 -1 -1 8;"));
             EXPECT_EQ(number_after(saved, "nbins ="), 2);
         }
     }

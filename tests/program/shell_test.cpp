@@ -230,8 +230,10 @@ TEST_F(Shell, BadSettingsStopTheStart) {
     home.write("sim.conf", "seed = 3\nsample = cheese\n");
     EXPECT_THAT(run_with_input(home, "").err, HasSubstr("sim.conf, line 2"));
 
+    // Only the process-id file and the printer stop it: `fi` can name another data file at the
+    // prompt.
     home.write("sim.conf", "");
-    std::filesystem::remove_all(home.path("c/data"));
+    std::filesystem::create_directory(home.path("printer.txt"));
     const Result result = run_with_input(home, "");
     EXPECT_THAT(result.out,
                 HasSubstr("Access to file c:\\mirvo\\pidfile, prn or c:\\data\\r0\\scan.001??"));

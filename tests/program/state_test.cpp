@@ -111,6 +111,9 @@ TEST_F(State, ALabelMustNameItsColumnAlone) {
     expect_exchanges({
         {"mset 6 =" + motor, "MSET: \"=\" cannot be a label"},
         {"mset 7 MOT6" + motor, "MSET: MOT6 is the label of another column"},
+        // Every number is read first: one that is no number refuses the line whatever its label.
+        {"mset 7 MOT6 20 6 0.6 206 0.5 1000 100 250 2x0 1", "FORMAT? 2x0", "label of another"},
+        {"sset 4 tth 16 1 i 1 i 1x", "FORMAT? 1x", "label of another"},
         // A motor's word REL names the limits of TTH - TH.
         {"mset 6 REL" + motor, "MSET: \"REL\" cannot be a label"},
         {"mset 6 rel" + motor + "\nlm rel -5 5\nlm", "  REL    -5.00     5.00"},
@@ -229,7 +232,7 @@ std::string tables_shown(const std::string& out) {
 // A column out of use keeps all that it was given through a new start, and is the same when it is
 // in use again.
 TEST_F(State, AColumnOutOfUseComesBackWhole) {
-    const std::string shown = "spar\niparm\nmpar\nct 1\n";
+    const std::string shown = "spar\niparm\nmpar\nmcset\nct 1\n";
     // Set, and saved; then typed after a new start.
     const std::pair<std::string, std::string> cases[] = {
         {"nscl = 2", "nscl = 4"},
@@ -237,6 +240,7 @@ TEST_F(State, AColumnOutOfUseComesBackWhole) {
         {"nscl = 6\nsset 6 foo 6 2 i 1 i 1\nform h foo\nnscl = 4", "nscl = 6"},
         {"nscl = 6\ni2set 6 foo 16 2 i 1 i 1\nifor cts.b1 foo\nnscl = 4", "nscl = 6\niflag = 1"},
         {"nmot = 4\nform h k l tim cts tth\nnmot = 6", "nmot = 8"},
+        {"mcset 3 100 200 5\nnbins = 2", "nbins = 3"},
     };
     for (const auto& [lines, later] : cases) {
         start_afresh();
@@ -246,6 +250,24 @@ TEST_F(State, AColumnOutOfUseComesBackWhole) {
         lay_down();
         run(lines + '\n');
         EXPECT_EQ(tables_shown(run(later + '\n' + shown).out), in_one_run) << lines;
+    }
+}
+
+// However short a saved state is cut, a start has no more motors, channels and bins in use than
+// the file had, and so probes no controller that it did not use.
+TEST_F(State, ASavedStateCutAnywhereBringsNothingMoreIntoUse) {
+    simulate("empty = 20\n");
+    run("nmot = 6\nnscl = 3\nmcset 3 100 200 5\nnbins = 1\n");
+    const std::vector<std::string> lines = lines_of(home.read(state_file));
+    // Behind the first two lines, which set the numbers in use.
+    std::string state = lines[0] + '\n' + lines[1] + '\n';
+    for (std::size_t cut = 2; cut < lines.size(); state += lines[cut++] + '\n') {
+        home.write(state_file, state);
+        const Result result = run("nmot =\nnscl =\nnbins =\n");
+        EXPECT_LE(number_after(result.out, "nmot = "), 6) << lines[cut];
+        EXPECT_LE(number_after(result.out, "nscl = "), 3) << lines[cut];
+        EXPECT_LE(number_after(result.out, "nbins = "), 1) << lines[cut];
+        EXPECT_THAT(result.err + result.out, Not(HasSubstr("slot 20"))) << lines[cut];
     }
 }
 
@@ -293,13 +315,32 @@ TEST_F(State, ASavedLineIsReadWholeOrRefused) {
     }
 }
 
+// Older builds saved a channel in use as a new start wires it, beyond the sub-addresses that `sset`
+// takes. Such a line asks for nothing new, and is no refusal; any other on that wiring is.
+TEST_F(State, ALineThatAsksForWhatItsChannelHasIsNoRefusal) {
+    const std::pair<std::string, bool> cases[] = {
+        {"sset 5 CH5 6 5 m 1 m 1 9", false},     {"i1sset 5 CH5.B1 18 5 m 1 m 1 9", false},
+        {"iset 12 CH12.I 19 12 m 1 m 1", false}, {"sset 5 CH5 6 5 m 1 m 1 8", true},
+        {"sset 5 foo 6 5 m 1 m 1 9", true},      {"sset 6 CH5 6 5 m 1 m 1 9", true},
+    };
+    for (const auto& [line, refused] : cases) {
+        start_afresh();
+        lay_down();
+        const std::string saved = home.read(state_file);
+        home.write(state_file, saved.substr(0, saved.rfind("end\n")) + line + "\nend\n");
+        EXPECT_EQ(run("").err.find("is refused") != std::string::npos, refused) << line;
+        EXPECT_THAT(run(line + '\n').out, HasSubstr(refused ? ": Args = S#" : "SET: OK")) << line;
+    }
+}
+
 // A saved state written before these labels were refused loads every other setting of their lines,
 // and leaves one label to a column.
 TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
     struct Case {
         std::string lines;   // put at the end of an older saved state
         std::string loaded;  // what the saved state holds once it has loaded
-        int named = 1;       // the one of those lines that the error stream names
+        int named = 1;       // the one of those lines that the error stream names first
+        int reports = 1;
     };
     const Case cases[] = {
         {"mset 6 = 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
@@ -314,15 +355,20 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         {"mset 6 5 20 3 0.600000 999 0.500000 1000 100 250 200 1 4",
          "mset 6 mot6 20 3 0.600000 999 0.500000 1000 100 250 200 1 4"},
         {"i1sset 3 MC01 16 3 i 1 i 1 9", "i1sset 3 CTS.B1 16 3 i 1 i 1 9"},
-        // Of two columns with one label, the later gives way.
+        // Of two columns with one label, the later gives way, also behind the earlier on its line.
         {"sset 5 foo 6 1 i 1 i 1 9\nsset 6 foo 6 2 i 1 i 1 9", "sset 6 CH6 6 2 i 1 i 1 9", 2},
+        {"sset 5 foo 6 1 i 1 i 1 9; sset 6 foo 6 2 i 1 i 1 9", "sset 6 CH6 6 2 i 1 i 1 9"},
+        // A column that holds its first label keeps it, whichever was set first: the line named is
+        // that of the column that gives way.
+        {"sset 1 CTS 18 2 d 1 * 2 5\nsset 3 CTS 6 3 i 1 i 1 9", "sset 1 MON 18 2 d 1 * 2 5"},
+        {"sset 3 MON 18 2 d 1 * 2 5\nsset 1 MON 6 1 i 1 i 1 9", "sset 3 CTS 18 2 d 1 * 2 5"},
         // Also to a motor out of use that was left out, for it had its first label.
         {"i1sset 1 mot12 16 1 i 1 i 1 9\niformat H CTS.B1 mot12", "i1sset 1 MON.B1 16 1 i 1 i 1 9"},
         // Its first label may be another's, which gives way in turn.
         {"i1sset 1 CTS.B1 16 1 i 1 i 1 9\ni1sset 3 MC01 16 3 i 1 i 1 9",
-         "i1sset 1 MON.B1 16 1 i 1 i 1 9", 2},
+         "i1sset 1 MON.B1 16 1 i 1 i 1 9", 2, 2},
     };
-    for (const auto& [lines, loaded, named] : cases) {
+    for (const auto& [lines, loaded, named, reports] : cases) {
         start_afresh();
         lay_down();
         // As older builds wrote it, with no line for a motor out of use.
@@ -337,6 +383,7 @@ TEST_F(State, AnOlderLabelThatCannotBeUsedGivesWayToTheFirstOne) {
         EXPECT_THAT(result.err,
                     HasSubstr("Line " + std::to_string(number) + " of c:\\mirvo\\mrv_vars.: \""))
             << lines;
+        EXPECT_EQ(occurrences(result.err, "cannot be a label"), reports) << lines;
         const std::string saved = home.read(state_file);
         EXPECT_THAT(saved, HasSubstr(loaded + '\n')) << lines;
         // It has loaded for good: saving again changes nothing.
@@ -733,6 +780,54 @@ TEST_F(State, ARestartLeavesTheFailureOfItsCommandFileBehind) {
     }
 }
 
+// Nobody sees what a replay prints, so the error stream names each line that its command refused or
+// failed, once, however the command said so: at a start, and in the replay of `slot`.
+TEST_F(State, EveryReplayedLineThatIsNotMadeIsNamedOnce) {
+    const char* refused = "is refused, and what it would set stays as it was";
+    const char* failed = "failed, and the replay goes on";
+    struct Case {
+        std::string before;  // lines of the initialisation script in front of the one named
+        std::string line;
+        const char* said;
+        std::string after = "";
+        std::string conf = "\n";
+    };
+    const Case cases[] = {
+        {"", "or 21 1 0 0 30 15 0 0", refused},
+        {"", "sor 1 21", refused},
+        {"", "mcset 22 1 2 3", refused},
+        {"", "mcset 1 300", refused},
+        {"", "mod 7", refused},
+        {"", "ci 190 0", refused},
+        {"", "cma", refused},
+        {"lm 1 0 10\n", "tt 50", refused},
+        {"", "ti = nosuch", refused},
+        {"", "ti = 1 / 0", refused},
+        {"", "ti = 2 ** 3", refused},
+        {"", "hset d*", refused},
+        {"", ",i = 7.000000", "is not understood, and is left out"},
+        // The reflection is stored with a stand-in for the wave vector, which it needs twice.
+        {"efix = 7\n", "or 1 1 0 0 30 15 0 0", failed},
+        {"nmot = 9\n", "mset 9 mot9 20 1 1 2000 0.5 1000 100 250 2000 0 4", failed, "\nnmot = 8",
+         "empty = 20\n"},
+        {"", "pow 10 1 0 1 5 0.0001", failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        start_afresh();
+        home.write("sim.conf", c.conf);
+        lay_down();
+        home.write("c/mirvo/mrv_init.", c.before + c.line + c.after + "\nend\n");
+        const std::string number = std::to_string(std::ranges::count(c.before, '\n') + 1);
+        const std::string report =
+            "Line " + number + " of c:\\mirvo\\mrv_init. " + c.said + ": " + c.line + '\n';
+        const Result started = run("");
+        EXPECT_EQ(occurrences(started.err, report), 1);
+        EXPECT_EQ(occurrences(started.err, " of c:\\mirvo\\mrv_init."), 1);
+        EXPECT_EQ(occurrences(run("slot\n").err, report), 2);
+    }
+}
+
 // A command that names a script leaves the rest of its line as it was: typed, or read from a file.
 TEST_F(State, TheRestOfALineThatNamesAFileRunsBeforeIt) {
     lay_down();
@@ -865,6 +960,47 @@ TEST_F(State, ANameTooLongToKeepWholeIsRefused) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(untouched.path()))
             left.push_back(entry.path().filename());
         EXPECT_THAT(left, ElementsAre("errors"));
+    }
+}
+
+// A data path under which no data file can be opened is not kept. A start that finds one in the
+// saved state, or none, says so and comes to the prompt with the first path, for `fi` to set
+// another.
+TEST_F(State, ADataPathThatCannotBeUsedIsNotKept) {
+    // Typed, in a command file and in a list.
+    for (const std::string lines :
+         {"fi bar p", "fi bar/x d", "<fi bar p", "ds\n1\nfi bar p\n.\nsc 1"}) {
+        start_afresh();
+        lay_down();
+        run(lines + '\n');
+        const Result result = run("fi\n");
+        EXPECT_THAT(result.out, HasSubstr("DATA file = c:\\data\\r0\\scan.")) << lines;
+        EXPECT_THAT(result.err, Not(HasSubstr("data file can be opened"))) << lines;
+    }
+    // A damaged path, and a file cut short in front of its path.
+    for (const std::string path : {"dp = c:7data\\r", ""}) {
+        start_afresh();
+        lay_down();
+        std::string state;
+        int number = 0;
+        for (const std::string& line : lines_of(home.read(state_file))) {
+            if (line.starts_with("dp = ") && path.empty()) break;
+            state += (line.starts_with("dp = ") ? path : line) + '\n';
+            if (line.starts_with("dp = ")) number = std::ranges::count(state, '\n');
+        }
+        home.write(state_file, state);
+        const std::string said = path.empty() ? "\n\ano data file can be opened as 0\\scan.001"
+                                              : "\n\aLine " + std::to_string(number) +
+                                                    " of c:\\mirvo\\mrv_vars.: no data file can "
+                                                    "be opened as c:7data\\r0\\scan.001";
+        for (const std::string& report : {said, std::string("as 0\\scan.101: the data path")}) {
+            const Result result = run("-\n");
+            EXPECT_THAT(result.err, HasSubstr(report)) << path;
+            EXPECT_THAT(result.out, HasSubstr("NO DATA FILE IS OPEN!")) << path;
+            EXPECT_THAT(result.out, HasSubstr("Negative scattering")) << path;
+        }
+        run("fi c:\\data\\r p\n");
+        EXPECT_THAT(run("").err, Not(HasSubstr("data file can be opened"))) << path;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "shell/files/data_header.h"
 #include "shell/files/file_names.h"
 #include "shell/files/output_files.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
 #include "shell/startup/state.h"
@@ -15,15 +16,18 @@
 namespace mirvo {
 namespace {
 
+// A name under which no data file can be opened is not kept, nor saved for the next start.
 void fi_data(Name& part, std::string_view name, const char* failure) {
     if (!name_fits(name, part)) return;
     dprint(To::console, "%s file was: %s\n", data_row.label, data_row.fname.c_str());
+    const Name had = part;
     part = name;
     const LongText file = data_name(run_number);
     if (switch_data(file, platform::OutputFile::Mode::append)) {
         dprint(To::console, "New %s file is: %s\n", data_row.label, data_row.fname.c_str());
     } else {
-        dprint(To::console, "FI: ERROR, %s: %s\a\n", failure, file.c_str());
+        decline("FI: ERROR, %s: %s\a\n", failure, file.c_str());
+        part = had;
     }
     new_hdr = modified = true;
 }
@@ -37,7 +41,7 @@ void fi_stream(std::string_view name, OutputRow& row, const char* standard_name,
         row.fp = &standard_stream;
         row.fname = standard_name;
     } else {
-        dprint(To::console, "FI: ERROR\a\n");
+        decline("FI: ERROR\a\n");
     }
     dprint(To::console, "%s file set to: %s\n", row.label, row.fname.c_str());
 }
@@ -48,7 +52,7 @@ void fi_set(std::string_view name, char selector) {
         case 'p': return fi_data(dp, name, "Can't open file");
         case 'l': return fi_stream(name, printer_row, "prn", prn_fp);
         case 't': return fi_stream(name, tty_row, "stdout", standard_output);
-        default: dprint(To::console, "FI:\a Arg?\n");
+        default: decline("FI:\a Arg?\n");
     }
 }
 

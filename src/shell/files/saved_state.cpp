@@ -83,12 +83,17 @@ void save_integration(Script& script) {
         Draft::format("intg %d %f %f %f %d", motor, saved.start, saved.stop, time, saved.iflag));
 }
 
+// Every bin is saved, in use or not. `mcset` brings a bin into use, so the line of one out of use
+// puts the number in use back itself: a file cut short behind it has no more bins in use than it
+// had.
 void save_bins(Script& script) {
-    for (int i = 0; i < bins_in_use(); ++i) {
+    for (int i = 0; i < max_bins; ++i) {
         // A region file can leave a bin backwards, and so empty; `mcset` would turn it round.
         const bool empty = bin_start[i] > bin_end[i];
-        script.add_line(Line::format("mcset %d %d %d %d", i + 1, empty ? no_channel : bin_start[i],
-                                     empty ? no_channel : bin_end[i], bin_dec[i]));
+        Line line = Line::format("mcset %d %d %d %d", i + 1, empty ? no_channel : bin_start[i],
+                                 empty ? no_channel : bin_end[i], bin_dec[i]);
+        if (i >= bins_in_use()) line.append(Line::format("; nbins = %d", bins_in_use()));
+        script.add_line(line);
     }
 }
 
@@ -143,11 +148,10 @@ void add_flag_lines(Script& script, const Draft& all) {
     script.add_line(line);
 }
 
-// The lists name every column, in use or not, and so all are in use while they are read, and only
-// then: a start looks for the motors in use on the crate.
+// The lists name every column, in use or not, and reach them all when they are replayed: the
+// numbers in use stay as the file's first lines have them, so that a start looks on the crate only
+// for the motors in use.
 void save_columns(Script& script) {
-    script.add_integer("nmot", MAX_MOTORS);
-    script.add_integer("nscl", max_channels);
     trace(1, "Save format, ");
     add_flag_lines(script, save_flags("format ", {hkl_columns(), all_scaler_columns(scl_mon),
                                                   bin_columns(), all_motor_columns()}));
@@ -159,8 +163,6 @@ void save_columns(Script& script) {
         save_flags("iformat ", {hkl_columns(), first, sweep, last, all_motor_columns()});
     // `ifor` heeds only the counters, so the other names give way when there are too many.
     add_flag_lines(script, fits_a_line(all) ? all : save_flags("iformat ", {first, sweep, last}));
-    script.add_integer("nmot", nmot);
-    script.add_integer("nscl", nscl);
 }
 
 void save_strings(Script& script) {

@@ -12,6 +12,7 @@
 #include "shell/console/standard_streams.h"
 #include "shell/files/title.h"
 #include "shell/language/interpreter.h"
+#include "shell/language/outcome.h"
 #include "shell/language/scan_list.h"
 #include "shell/startup/state.h"
 
@@ -38,6 +39,7 @@ void undo_passing_settings() {
 void cam_intr() {
     // Also where a command that does not run was taking its answers quietly.
     passing_answers = false;
+    note_outcome(Outcome::failed);
     leave_picture();
     mca_stop();
     stop_running_motors();

@@ -5,17 +5,21 @@
 
 #include "geometry/orientation.h"
 #include "geometry/reflections.h"
+#include "shell/console/standard_streams.h"
 #include "shell/files/file_names.h"
 #include "shell/language/abort.h"
 #include "shell/language/interpreter.h"
 #include "shell/language/numbers.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
 namespace {
+
+// The line of a start-up script that last stored the text of each string variable.
+std::array<InputPlace, nsvars> replayed_at{};
 
 struct Element {
     const var_desc<double>* column;
@@ -45,8 +49,7 @@ double get_val(std::string_view text) {
     if (const auto* row = find_row(lvars, text)) return *row->value;
     if (const auto element = find_element(text)) return element->shown();
     if (const int flag = get_bool(text); flag != no_value) return flag;
-    dprint(To::console, "\nGET_VAL ERROR\n\a");
-    report_in_replay(Refusal::refused);
+    decline("\nGET_VAL ERROR\n\a");
     abandon();
 }
 
@@ -59,12 +62,12 @@ struct Expression {
 // Not finite when there is no result.
 double calculate(const Expression& e) {
     if (e.op.size() > 1) {
-        dprint(To::console, "\nEVAL ERROR: math op = %s\n\a", e.op.c_str());
+        decline("\nEVAL ERROR: math op = %s\n\a", e.op.c_str());
         cam_intr();
         return NAN;
     }
     if (e.incr.empty()) {
-        dprint(To::console, "\nEVAL ERROR: no arg for math op.\n\a");
+        decline("\nEVAL ERROR: no arg for math op.\n\a");
         cam_intr();
         return NAN;
     }
@@ -89,9 +92,7 @@ double eval(const Expression& e) {
     }
     const double value = e.op.empty() ? get_val(e.v) : calculate(e);
     if (std::isfinite(value)) return value;
-    dprint(To::console, "\nEVAL ERROR: val=%s, op=%s, incr=%s\n\a", e.v.c_str(), e.op.c_str(),
-           e.incr.c_str());
-    report_in_replay(Refusal::refused);
+    decline("\nEVAL ERROR: val=%s, op=%s, incr=%s\n\a", e.v.c_str(), e.op.c_str(), e.incr.c_str());
     abandon();
 }
 
@@ -139,6 +140,7 @@ int assign_string(const StringVariable& row, const char* name, const Expression&
         if (row.names_file && !name_fits(text, row.buffer.size() - 1)) return no_value;
         // Here an empty text is a value like any other, or the saved state could not bring it back.
         store(row.buffer, text);
+        replayed_at[&row - svars.data()] = input_place();
         modified = true;
         dprint(echo_to, "%s set to %s\n", row.name, row.buffer.data());
     } else if (!e.v.empty()) {
@@ -176,6 +178,11 @@ int assign(const Line& name, std::string_view v, std::string_view op, std::strin
     if (const auto element = find_element(name)) return assign_element(*element, typed, e, old);
     dprint(To::console, "Unknown Variable: %s\n", typed);
     return no_variable;
+}
+
+InputPlace replayed_place(std::string_view name) {
+    const StringVariable* row = find_row(svars, name);
+    return row == nullptr ? InputPlace{} : replayed_at[row - svars.data()];
 }
 
 }  // namespace mirvo

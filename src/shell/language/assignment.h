@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/console/print.h"
+#include "shell/console/standard_streams.h"
 #include "shell/text.h"
 
 namespace mirvo {
@@ -26,5 +27,8 @@ enum : int {
 // With an empty `v` the variable is only shown. `old` receives the value from before.
 int assign(const Line& name, std::string_view v, std::string_view op, std::string_view incr,
            double& old);
+
+// The line of a start-up script that last set the string variable `name`; line 0 where none has.
+InputPlace replayed_place(std::string_view name);
 
 }  // namespace mirvo

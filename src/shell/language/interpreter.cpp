@@ -15,11 +15,11 @@
 #include "shell/language/command_table.h"
 #include "shell/language/list_grammar.h"
 #include "shell/language/numbers.h"
+#include "shell/language/outcome.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/words.h"
 #include "shell/override.h"
 #include "shell/parameters/columns.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -72,7 +72,6 @@ bool next_line() {
     if (init_load || exec_file) {
         const ScriptLine read = read_input(line);
         if (read == ScriptLine::end) call_state = CallState::out_of_input;
-        line_left_out |= read == ScriptLine::too_long;
         return read == ScriptLine::whole;
     }
     begin_file_chain();
@@ -124,9 +123,10 @@ void run_command() {
     const CommandRow* command = find_row(cmd_tab, args[0]);
     if (command == nullptr) {
         if (only_checking()) enter_error_state();
-        line_not_understood |= has_word(0);
+        // A line of blanks, or the nothing between two ";", names no command at all.
+        const std::string_view text = line_from_command();
+        if (!text.empty() && !text.starts_with(';')) note_outcome(Outcome::not_understood);
         dprint(To::console, "command not found: %s\n", args[0].c_str());
-        if (has_word(0)) report_in_replay(Refusal::not_understood);
     } else if (!only_checking() || command < &cmd_tab[check_cmds]) {
         const Override declared(silent_command, command->asks ? nullptr : command->name);
         command->handler();
@@ -221,16 +221,19 @@ void take_turn() {
     }
     if (!is_assignment()) return run_command();
     const int found = assign(args[0], args[2], args[3], args[4], old_value);
-    line_not_understood |= found == no_variable;
-    if (found == no_variable || found == no_value)
-        report_in_replay(found == no_value ? Refusal::refused : Refusal::not_understood);
+    if (found == no_variable) note_outcome(Outcome::not_understood);
+    if (found == no_value) note_outcome(Outcome::refused);
 }
 
 }  // namespace
 
 bool interp() {
     call_state = CallState::running;
-    while (call_state == CallState::running) run_to_abort_point(take_turn);
+    while (call_state == CallState::running) {
+        forget_outcome();
+        run_to_abort_point(take_turn);
+        name_unmade_command();
+    }
     return call_state == CallState::ended;
 }
 

@@ -10,11 +10,6 @@ inline Line line_buf;
 // The line holds another command behind a ";". This outlasts a call of the interpreter.
 inline bool more_cmds = false;
 
-// A command or variable was unknown. Start-up tells a damaged saved state by it.
-inline bool line_not_understood = false;
-// A script line was too long, and was left out: whatever it set, the data path too, may be lost.
-inline bool line_left_out = false;
-
 // Runs commands until one ends the call (true) or a script is at its end (false).
 bool interp();
 

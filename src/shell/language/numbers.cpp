@@ -6,10 +6,9 @@
 #include <limits>
 
 #include "shell/console/print.h"
-#include "shell/console/standard_streams.h"
 #include "shell/language/abort.h"
+#include "shell/language/scan_list.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 
 namespace mirvo {
 namespace {
@@ -91,17 +90,13 @@ std::optional<std::int16_t> to_int16(double value) {
 
 // Neither message ends its line: the abort routine's report begins with a line end.
 void refuse_number(std::string_view text) {
-    stop_if_passing();
-    dprint(To::console, "FORMAT? %s", NumberText(text).c_str());
-    report_in_replay(Refusal::refused);
+    decline("FORMAT? %s", NumberText(text).c_str());
     abandon();
 }
 
 void refuse_out_of_range(std::string_view text, double lowest, double highest) {
-    stop_if_passing();
-    dprint(To::console, "\a%s: the value must lie between %.0f and %.0f", NumberText(text).c_str(),
-           lowest, highest);
-    report_in_replay(Refusal::refused);
+    decline("\a%s: the value must lie between %.0f and %.0f", NumberText(text).c_str(), lowest,
+            highest);
     abandon();
 }
 

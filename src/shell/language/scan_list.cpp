@@ -12,9 +12,9 @@
 #include "shell/language/interpreter.h"
 #include "shell/language/list_grammar.h"
 #include "shell/language/numbers.h"
+#include "shell/language/outcome.h"
 #include "shell/language/scan_progress.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -86,6 +86,11 @@ void pass_list(const EntryList& list) {
     pass_list_later(list, 0, true);
 }
 
+[[gnu::format(printf, 1, 0)]] void say_refused(const char* format, std::va_list values) {
+    vdprint(To::console, format, values);
+    note_outcome(Outcome::refused);
+}
+
 void end_pass() {
     const bool failed = check_mode == Pass::error;
     if (check_mode != Pass::checking) {
@@ -118,8 +123,8 @@ PassingChecks::~PassingChecks() {
 
 void enter_error_state() {
     stop_if_passing();
+    note_outcome(Outcome::failed);
     if (!exec_on && reading_command_file()) return fail_command_file();
-    if (init_load && check_mode != Pass::error) report_in_replay(Refusal::failed);
     // Nothing moves in a replay anyway, so a failure there must not keep the settings behind it
     // from being made. A list that the replay made still has its own error state.
     if (!exec_on && init_load) return;
@@ -127,14 +132,15 @@ void enter_error_state() {
 }
 
 void fail_list() {
+    note_outcome(Outcome::failed);
     if (exec_on) enter_error_state();
 }
 
 void fail_list_or_file() {
     stop_if_passing();
+    note_outcome(Outcome::failed);
     if (exec_on) return enter_error_state();
-    if (init_load) return report_in_replay(Refusal::failed);
-    fail_command_file();
+    if (!init_load) fail_command_file();
 }
 
 void fail_command_file() {
@@ -151,10 +157,17 @@ void refuse(const char* format, ...) {
     stop_if_passing();
     std::va_list values;
     va_start(values, format);
-    vdprint(To::console, format, values);
+    say_refused(format, values);
     va_end(values);
-    report_in_replay(Refusal::refused);
     fail_list();
+}
+
+void decline(const char* format, ...) {
+    stop_if_passing();
+    std::va_list values;
+    va_start(values, format);
+    say_refused(format, values);
+    va_end(values);
 }
 
 void stop_checking() { set_pass(Pass::execution); }
@@ -180,7 +193,7 @@ void sc_cmd() {
 }
 
 void co() {
-    if (!list_held || exec_on) return dprint(To::console, "CO: No command list to execute.\n");
+    if (!list_held || exec_on) return decline("CO: No command list to execute.\n");
     exec_on = true;
     if (check_saved != Pass::execution) set_pass(check_saved);
 }

@@ -47,7 +47,7 @@ private:
 // being read, or else the error state of the rest of the typed line. A start-up replay has none: it
 // says on the error stream where it failed, and makes the settings behind it.
 void enter_error_state();
-// The error state, if a list is running.
+// The running command failed: the error state, if a list is running.
 void fail_list();
 // The same, or the failure of the command file that is being read.
 void fail_list_or_file();
@@ -61,6 +61,8 @@ void fail_command_file();
 void end_command_file();
 // Prints why a command is not carried out, and fails a list that is running.
 [[gnu::format(printf, 1, 2)]] void refuse(const char* format, ...);
+// The same for a refusal that leaves a running list as it is.
+[[gnu::format(printf, 1, 2)]] void decline(const char* format, ...);
 // Ends the checks of a list or of a typed line. A command file that has failed is still only
 // checked; once nothing is, the zone angles are those from before the checks.
 void stop_checking();

@@ -2,7 +2,6 @@
 #include "shell/parameters/columns.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "hardware/analyser.h"
 #include "shell/console/line_editor.h"
@@ -12,7 +11,7 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
+#include "shell/parameters/replayed_labels.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -31,70 +30,11 @@ int place_of(const Texts& texts, std::string_view wanted) {
     return static_cast<int>(std::ranges::find_if(texts, same) - texts.begin());
 }
 
-// What a replay does to the labels: the columns whose label it replaced, each with the name by
-// which the lists of the same script still call it, and the line that last set each label.
-struct Replaced {
-    const Label* column;
-    Label name;
-};
-struct SetBy {
-    const Label* column;
-    int line;
-};
-constexpr std::size_t settable_labels = MAX_MOTORS + 4 * max_channels;
-std::array<Replaced, settable_labels> replaced{};
-std::size_t replaced_count = 0;
-std::array<SetBy, settable_labels> set_by{};
-std::size_t set_count = 0;
-Line replayed_source;
-
-void forget_replay() { replaced_count = set_count = 0; }
-
-template <class Row>
-Row* row_of(std::span<Row> rows, const Label& column) {
-    const auto row = std::ranges::find(rows, &column, &Row::column);
-    return row == rows.end() ? nullptr : &*row;
-}
-
-const Replaced* replaced_name(const Label& column) {
-    return row_of(std::span(replaced).first(replaced_count), column);
-}
-
-void remember_replaced(const Label& column, const Label& name) {
-    if (Replaced* known = row_of(std::span(replaced).first(replaced_count), column)) {
-        known->name = name;
-    } else if (replaced_count < replaced.size()) {
-        replaced[replaced_count++] = {&column, name};
-    }
-}
-
-void remember_set(const Label& column) {
-    const InputPlace place = input_place();
-    replayed_source = place.source;
-    if (SetBy* known = row_of(std::span(set_by).first(set_count), column)) {
-        known->line = place.line;
-    } else if (set_count < set_by.size()) {
-        set_by[set_count++] = {&column, place.line};
-    }
-}
-
-// 0 for a label from before the replay.
-int line_that_set(const Label& column) {
-    const SetBy* known = row_of(std::span(set_by).first(set_count), column);
-    return known == nullptr ? 0 : known->line;
-}
-
-void report_replaced(int line, const Line& source, const Label& wanted, const Label& initial) {
-    eprint("\n\aLine %d of %s: \"%s\" cannot be a label, and is replaced by %s\n", line,
-           source.c_str(), wanted.c_str(), initial.c_str());
-}
-
 // A column whose label a replay has replaced goes by its old name in the lists of that script.
 // `listed` is `named` without the command's own word, which that name never matches: it might be
 // that word.
 bool names_column(std::span<const Line> named, std::span<const Line> listed, const Label& label) {
-    if (const Replaced* old = replaced_name(label))
-        return place_of(listed, old->name) < std::ssize(listed);
+    if (const Label* old = replaced_name(label)) return place_of(listed, *old) < std::ssize(listed);
     return place_of(named, label) < std::ssize(named);
 }
 
@@ -117,21 +57,6 @@ bool is_list_word(std::string_view label, ColumnList lists) {
     const bool format = lists != ColumnList::iformat && ncase_cmp(label, "format") == 0;
     const bool iformat = lists != ColumnList::format && ncase_cmp(label, "iformat") == 0;
     return format || iformat;
-}
-
-bool share_a_list(ColumnList one, ColumnList other) {
-    return one == ColumnList::both || other == ColumnList::both || one == other;
-}
-
-// Every column that a list can name, in use or not.
-std::array<Columns, 7> every_column() {
-    return {hkl_columns(),
-            all_scaler_columns(scl_mon),
-            bin_columns(),
-            all_motor_columns(),
-            all_scaler_columns(scl_b1),
-            all_scaler_columns(scl_i),
-            all_scaler_columns(scl_b2)};
 }
 
 enum class Fault { none, reserved, taken };
@@ -158,49 +83,6 @@ Fault label_fault(const Label& label, const Columns& group, std::size_t row, boo
     return Fault::none;
 }
 
-bool holds_first_label(const Columns& group, std::size_t row) {
-    return ncase_cmp(group.labels[row], group.initial[row]) == 0;
-}
-
-// The column whose label the column at `row` has, and must leave to it; null when there is none. A
-// label that never changes and a column's first label stay where they are, and otherwise the one
-// that came first: a label from before the replay, or one that an earlier line set.
-const Label* rival(const Columns& group, std::size_t row) {
-    if (holds_first_label(group, row)) return nullptr;
-    const Label& label = group.labels[row];
-    for (const Columns& other : every_column()) {
-        if (!share_a_list(other.lists, group.lists)) continue;
-        for (std::size_t i = 0; i < other.labels.size(); ++i) {
-            const Label& taken = other.labels[i];
-            if (&taken == &label || ncase_cmp(taken, label) != 0) continue;
-            if (i < other.first_settable || holds_first_label(other, i) ||
-                line_that_set(label) > line_that_set(taken)) {
-                return &taken;
-            }
-        }
-    }
-    return nullptr;
-}
-
-// A column that gives way takes its first label, which another column may hold in turn: that one
-// gives way next. No column does so twice.
-void settle_labels() {
-    for (bool settled = false; !settled;) {
-        settled = true;
-        for (const Columns& group : every_column()) {
-            for (std::size_t row = group.first_settable; row < group.labels.size(); ++row) {
-                const Label* taken = rival(group, row);
-                if (taken == nullptr) continue;
-                Label& label = group.labels[row];
-                const int line = std::max(line_that_set(label), line_that_set(*taken));
-                report_replaced(line, replayed_source, label, group.initial[row]);
-                label = group.initial[row];
-                settled = false;
-            }
-        }
-    }
-}
-
 void ask_for_columns(LongText& offered) {
     dprint(To::console, "> %s", offered.c_str());
     edit_line(offered.buffer(), EditMode::edit);
@@ -218,9 +100,13 @@ void set_format(bool integration, const char* title) {
     if (asks_for_columns()) ask_for_columns(offered);
     stop_if_passing();
     format = offered;
-    for (scaler_set* block : counter_blocks(integration)) mark_columns(scaler_columns(*block));
+    // The saved state keeps every column, in use or not, and names them all in its lists.
+    const bool every = init_load && is_saved_column_list(args[0]);
+    for (scaler_set* block : counter_blocks(integration))
+        mark_columns(every ? all_scaler_columns(*block) : scaler_columns(*block));
     if (!integration) {
-        for (const Columns& group : {hkl_columns(), bin_columns(), motor_columns()})
+        for (const Columns& group :
+             {hkl_columns(), bin_columns(), every ? all_motor_columns() : motor_columns()})
             mark_columns(group);
     }
     modified = true;
@@ -239,11 +125,8 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
     if (init_load) remember_set(group.labels[row]);
     if (fault == Fault::none) return wanted;
     if (init_load) {
-        const Label& initial = group.initial[row];
-        const InputPlace place = input_place();
-        report_replaced(place.line, place.source, wanted, initial);
-        remember_replaced(group.labels[row], wanted);
-        return initial;
+        replace_label(group.labels[row], wanted, group.initial[row]);
+        return group.initial[row];
     }
     if (fault == Fault::reserved) {
         refuse("\a%s: \"%s\" cannot be a label\n", command, wanted.c_str());
@@ -263,15 +146,21 @@ Label shorten_label(const Columns& group, std::size_t row, int width) {
     return cut;
 }
 
-ReplayedLabels::ReplayedLabels() { forget_replay(); }
+bool is_saved_column_list(std::string_view word) { return is_list_word(word, ColumnList::both); }
 
-// A replay that the program's end cuts short leaves the labels as they are.
-ReplayedLabels::~ReplayedLabels() {
-    if (set_count > 0 && std::uncaught_exceptions() == 0) settle_labels();
-    forget_replay();
+bool share_a_list(ColumnList one, ColumnList other) {
+    return one == ColumnList::both || other == ColumnList::both || one == other;
 }
 
-bool is_saved_column_list(std::string_view word) { return is_list_word(word, ColumnList::both); }
+std::array<Columns, 7> every_column() {
+    return {hkl_columns(),
+            all_scaler_columns(scl_mon),
+            bin_columns(),
+            all_motor_columns(),
+            all_scaler_columns(scl_b1),
+            all_scaler_columns(scl_i),
+            all_scaler_columns(scl_b2)};
+}
 
 Columns hkl_columns() {
     return {hkl_label, hkl_prt, hkl_dec, initial_hkl_label, ColumnList::both, hkl_quantities};
@@ -321,15 +210,9 @@ void hpar_cmd() {
 }
 
 void hset() {
-    if (!has_word(2)) {
-        dprint(To::console, "HSET: args = name (or num.) ndecimals\n\a");
-        return report_in_replay(Refusal::refused);
-    }
+    if (!has_word(2)) return decline("HSET: args = name (or num.) ndecimals\n\a");
     const int i = is_digit(args[1].front()) ? int_word(1) - 1 : place_of(hkl_label, args[1]);
-    if (i < 0 || i >= hkl_quantities) {
-        dprint(To::console, "HSET: Bad num = %d\n", i);
-        return report_in_replay(Refusal::refused);
-    }
+    if (i < 0 || i >= hkl_quantities) return decline("HSET: Bad num = %d\n", i);
     hkl_dec[i] = int_word(2);
     dprint(To::console, "HSET OK\n");
 }

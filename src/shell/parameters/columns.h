@@ -43,22 +43,15 @@ std::optional<Label> column_label(const char* command, const Columns& group, std
 // keeps the cut for good only while that still names its own column alone in a saved list.
 Label shorten_label(const Columns& group, std::size_t row, int width);
 
-// Held by a replay of a start-up script for as long as it runs. A label that the replay replaces
-// names its column in the lists of that script alone. When the replay is over, no two columns that
-// a list cannot tell apart keep one label: a label that never changes and a column's first label
-// stay, and otherwise the one that was there first; the other column takes its first label, and the
-// error stream names the line that set it.
-class ReplayedLabels {
-public:
-    ReplayedLabels();
-    ~ReplayedLabels();
-    ReplayedLabels(const ReplayedLabels&) = delete;
-    ReplayedLabels& operator=(const ReplayedLabels&) = delete;
-};
-
 // Whether a line of a start-up script with this command word is a list of columns as the saved
-// state keeps it, even when its first name is "=": older ones let a column have that label.
+// state keeps it: it reaches every column, in use or not, and it is a list even when its first
+// name is "=", for older ones let a column have that label.
 bool is_saved_column_list(std::string_view word);
+
+// Whether columns of these two groups show in one heading, so that a list must tell them apart.
+bool share_a_list(ColumnList one, ColumnList other);
+// Every column that a list can name, in use or not.
+std::array<Columns, 7> every_column();
 
 Columns hkl_columns();
 Columns scaler_columns(scaler_set& block);

@@ -9,7 +9,6 @@
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -21,8 +20,7 @@ bool set_integration(double time) {
     // A script may set `nmot` only later.
     const int motors = init_load ? MAX_MOTORS : nmot;
     if (!choice.coupled && (choice.motor < 0 || choice.motor >= motors)) {
-        dprint(To::console, "ISET: M# = %d (arg=%s)?\a\n", choice.motor, motor_word(1).c_str());
-        report_in_replay(Refusal::refused);
+        decline("ISET: M# = %d (arg=%s)?\a\n", choice.motor, motor_word(1).c_str());
         return false;
     }
     Integration wanted{.mot_idx = choice.coupled ? REL : choice.motor,

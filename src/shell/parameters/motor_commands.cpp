@@ -10,7 +10,6 @@
 #include "shell/language/words.h"
 #include "shell/override.h"
 #include "shell/parameters/columns.h"
-#include "shell/startup/startup.h"
 #include "shell/startup/state.h"
 
 namespace mirvo {
@@ -123,10 +122,7 @@ void minhib() {
 
 void lm() {
     const int row = mot_index(args[1]);
-    if (has_word(1) && row == no_value) {
-        dprint(To::console, "LM: Motor number error=%d\a\n", row);
-        return report_in_replay(Refusal::refused);
-    }
+    if (has_word(1) && row == no_value) return decline("LM: Motor number error=%d\a\n", row);
     dprint(To::console, "MOTOR    LOW      HIGH\n-----  -------  -------\n");
     if (!has_word(1)) {
         for (int m = 0; m < nmot; ++m) print_limits(m);

@@ -40,21 +40,37 @@ double apply_op(double value, char op, double operand) {
 
 bool is_channel_number(int number) { return number >= 1 && number <= max_channels; }
 
+// A new start wires the channels from the fifth on beyond a module's sub-addresses, where `sset`
+// wires none, and older saved states hold such a channel as it was. A line that asks for just what
+// the channel has changes nothing, and refuses nothing.
+bool has_already(const scaler_set& block, int i, std::int16_t slot, std::int16_t channel,
+                 std::int16_t partner) {
+    const auto is_number = [](int word, double value) {
+        return num_check(args[word], false) == 0 && leading_real(args[word]) == value;
+    };
+    return block.label[i] == args[2].view() && block.sl[i] == slot && block.ch[i] == channel &&
+           block.nch_op[i] == args[5].front() && block.nch[i] == partner &&
+           block.sf_op[i] == args[7].front() && is_number(8, block.scale[i]) &&
+           (!has_word(9) || is_number(9, block.dec[i]));
+}
+
 void scaler_def(const char* name, scaler_set& block) {
     const int number = int_word(1);
     const std::int16_t slot = int_word(3);
     const std::int16_t channel = int_word(4);
     const bool complete = word_count() > 8;
     const std::int16_t partner = complete ? int_word(6) : std::int16_t{0};
+    const int i = number - 1;
     if (!is_channel_number(number) || !is_channel_number(partner) || channel < 1 ||
         channel > channels_per_module || !is_station(slot)) {
+        if (is_channel_number(number) && complete && has_already(block, i, slot, channel, partner))
+            return dprint(To::console, "%s: OK\n", name);
         return refuse(
             "\a%s: Args = S#, LABEL, SLOT, CHAN, NCH_OP, NCH, SF_OP, SCALE_FAC, [ DEC ]\n", name);
     }
     // Every word is read before any is stored: a refused one leaves the channel as it was.
     const double scale = real_word(8);
     const std::int16_t width = int_word(9);
-    const int i = number - 1;
     const std::optional<Label> label = column_label(name, all_scaler_columns(block), i, args[2]);
     if (!label) return;
     modified = true;

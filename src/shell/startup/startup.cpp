@@ -26,12 +26,14 @@
 #include "shell/files/stored_lists.h"
 #include "shell/files/title.h"
 #include "shell/language/abort.h"
+#include "shell/language/assignment.h"
 #include "shell/language/command_table.h"
 #include "shell/language/interpreter.h"
+#include "shell/language/outcome.h"
 #include "shell/language/scan_list.h"
 #include "shell/language/variables.h"
 #include "shell/language/words.h"
-#include "shell/parameters/columns.h"
+#include "shell/parameters/replayed_labels.h"
 #include "shell/startup/leaving.h"
 #include "shell/startup/state.h"
 
@@ -46,9 +48,6 @@ std::int16_t run_save = 0;
 
 // Until a start or restart is over, the settings are a mixture that must not be saved.
 bool started = false;
-
-// The saved state was too damaged to say where the data go.
-bool data_path_lost = false;
 
 Name get_tty() { return platform::console_name; }
 
@@ -81,17 +80,14 @@ bool replay(const Name& script) {
 
 void replay_scripts() {
     line_not_understood = false;
-    line_left_out = false;
     const bool ended = replay(vars_file);
     const bool garbled = line_not_understood;
     // A line that was only too long has been reported as such.
     if ((garbled || !ended) && platform::exists(vars_file)) {
         eprint("\n\a%s is damaged or lacks its end line: check the settings\n", vars_file.c_str());
     }
-    const bool settings_lost = garbled || line_left_out;
     replay(init_file);
     more_cmds = false;
-    data_path_lost = settings_lost || (!ended && dp.empty());
     init_load = false;
     in_dev = diverted ? divert_dev : tty_name;
     assign_io(in_dev, in_dev);
@@ -103,22 +99,31 @@ bool write_pid_file() {
            file.write(Name::format("%ld\n", platform::process_id()));
 }
 
-bool open_first_data_file() {
+// Where the data go comes from the scripts, which may be damaged, and only at the prompt can the
+// operator say anew. So a start that cannot open the data file comes there with the first data
+// path, and names the line that set the one that failed.
+void open_first_data_file() {
     if (acd > 0) make_run_directory();
-    if (reopen_data()) return true;
-    // Only at the prompt can the operator say anew where the data are to go.
-    if (data_path_lost) dprint(To::console, "NO DATA FILE IS OPEN!\n");
-    return data_path_lost;
+    if (reopen_data()) return;
+    const InputPlace place = replayed_place("dp");
+    const Line line =
+        place.line > 0 ? Line::format("Line %d of %s: ", place.line, place.source.c_str()) : Line();
+    eprint("\n\a%sno data file can be opened as %s: the data path is left empty for fi to set\n",
+           line.c_str(), data_row.fname.c_str());
+    dp = Name();
+    data_row.fname = data_name(run_number);
+    modified = true;
+    dprint(To::console, "NO DATA FILE IS OPEN!\n");
 }
 
 void open_streams() {
-    if (!write_pid_file() || !prn_fp.open(printer_device, platform::OutputFile::Mode::append) ||
-        !open_first_data_file()) {
+    if (!write_pid_file() || !prn_fp.open(printer_device, platform::OutputFile::Mode::append)) {
         platform::set_text_mode();
         stdout_print("\n\aAccess to file %s, %s or %s??\n", pid_file.c_str(), printer_device,
                      data_row.fname.c_str());
         throw platform::Shutdown{EXIT_FAILURE};
     }
+    open_first_data_file();
     printer_row.fp = names_nothing(printer_row.fname) ? nullptr : &prn_fp;
     tty_row.fp = names_nothing(tty_row.fname) ? nullptr : &standard_output;
 }
@@ -261,18 +266,6 @@ std::optional<std::string_view> unfit_script_name(std::span<char* const> words) 
 bool refused_in_list(const char* name) {
     if (exec_on) refuse("%s: Not allowed in a scan list\n\a", name);
     return exec_on;
-}
-
-void report_in_replay(Refusal refusal) {
-    if (!init_load) return;
-    const InputPlace place = input_place();
-    const std::string_view line = line_from_command();
-    const Line command = line.substr(0, line.find(';'));
-    const char* verdict = "failed, and the replay goes on";
-    if (refusal == Refusal::refused) verdict = "is refused, and what it would set stays as it was";
-    if (refusal == Refusal::not_understood) verdict = "is not understood, and is left out";
-    eprint("\n\aLine %d of %s %s: %s\n", place.line, place.source.c_str(), verdict,
-           command.c_str());
 }
 
 void restart() {

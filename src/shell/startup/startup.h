@@ -21,11 +21,4 @@ void v_cmd();
 // Refuses a command that would replay a script, if a list is running: its moves would be skipped.
 bool refused_in_list(const char* name);
 
-// What a command did with its line.
-// `failed`: a scan or another command that moves nothing in a replay, which goes on behind it.
-enum class Refusal { refused, not_understood, failed };
-// Nobody sees what a replay prints: there the error stream names the line of the running command,
-// and what became of it. Elsewhere this does nothing.
-void report_in_replay(Refusal refusal);
-
 }  // namespace mirvo
