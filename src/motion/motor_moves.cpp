@@ -142,6 +142,29 @@ Step tweak(const MotorChoice& choice, double delta) {
     return Step::stopped;
 }
 
+struct Tweak {
+    MotorChoice choice;
+    double delta;
+    bool counts;
+    double monitor;
+    int stopped = 0;  // the direction in which a limit switch was reached, until the next move
+};
+
+// A step of the tweak, and the count behind it. One that does not run takes the key, and neither
+// moves nor counts.
+void take_key(Tweak& tweaking, int direction) {
+    if (passing_answers) return;
+    if (direction == tweaking.stopped) {
+        return dprint(To::console, "TW: %s is at a limit switch: no further that way\a\n",
+                      tweaking.choice.label());
+    }
+    const Step step = tweak(tweaking.choice, direction * tweaking.delta);
+    if (step != Step::refused) tweaking.stopped = step == Step::stopped ? direction : 0;
+    if (!tweaking.counts) return;
+    dprint(To::console, "\n");
+    dprint(To::console, "\tCOUNTS = %ld\t\t\t\t\r", count(tweaking.monitor));
+}
+
 }  // namespace
 
 bool put_inhibit_back() {
@@ -177,22 +200,12 @@ void tw() {
     // A tweak that does not run takes its keys, and neither counts nor moves.
     if (has_word(3) && !passing_answers)
         dprint(To::console, "        COUNTS = %ld%32s\r", count(monitor), "");
-    int stopped = 0;  // the direction in which a limit switch was reached, until the next move
+    Tweak tweaking{.choice = choice, .delta = delta, .counts = has_word(3), .monitor = monitor};
     for (Line keys; read_input_line(keys.buffer());) {
         for (const char key : keys.view()) {
             const int direction = direction_of(key);
             if (direction == 0) return;
-            if (passing_answers) continue;
-            if (direction == stopped) {
-                dprint(To::console, "TW: %s is at a limit switch: no further that way\a\n",
-                       choice.label());
-                continue;
-            }
-            const Step step = tweak(choice, direction * delta);
-            if (step != Step::refused) stopped = step == Step::stopped ? direction : 0;
-            if (!has_word(3)) continue;
-            dprint(To::console, "\n");
-            dprint(To::console, "\tCOUNTS = %ld\t\t\t\t\r", count(monitor));
+            take_key(tweaking, direction);
         }
     }
 }
