@@ -153,6 +153,9 @@ TEST_P(Answers, ACommandThatDoesNotRunTakesWhatItWouldAsk) {
 
 const char* const inhibited_theta = "minh th on\n";
 const char* const entry_that_asks = "ds\n1\nds\n.\n";
+const char* const beyond_limits = "lm 1 -5 5\n";
+const char* const list_that_fails =
+    "lm 1 -5 5\nds\n1\nasc 10 5 0 0 0.1 0.05 0 0 3 100; dmot chi 1 0 x\n.\n";
 constexpr bool file_exists = true;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,6 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
         read("cset", "9 0 9\n"), read("cre", "9 0 0\n"), read("cwr", "9 0 1 16\n"),
         read("cset", "9\n0x\n8 0 9\n"), read("cm", "a comment\n"),
         read("sc 1", "3\n.\n", entry_that_asks), read("sc 1x(", "3\n.\n", entry_that_asks),
+        // A list whose checks fail is not run: it asks only what its checks ask.
+        read("sc 1", "\n\n", list_that_fails),
+        read("asc 10 5 0 0 0.1 0.05 0 0 3 100; dmot chi 1 0 x", "\n\n", beyond_limits),
         read("mot 9 1", "y\n"), read("dmot chi 1 0 x", "\n"), typed("title", "t1\nh1\n"),
         typed("form", "zz\n"), typed("ifor", "zz\n"), typed("end", "\n"),
         typed("ex nothing", "t1\nh1\n", titled), typed("ex nothing; ex other", "t1\nh1\n", titled),

@@ -15,9 +15,15 @@ inline platform::OutputFile standard_output;
 inline bool passing_answers = false;
 
 // Ends such a command where it would begin to act, or be refused: it has then changed nothing.
-struct AnswersTaken {};
+// Where it would fail a list that runs it, a list that does not run goes on only checking.
+struct AnswersTaken {
+    bool fails_list = false;
+};
 inline void stop_if_passing() {
     if (passing_answers) throw AnswersTaken{};
+}
+inline void fail_if_passing() {
+    if (passing_answers) throw AnswersTaken{.fails_list = true};
 }
 // For the crate and the files, what such a command must never do, such as "start a motor". Should
 // its handler not have stopped before, the command ends, and the error stream names the fault.

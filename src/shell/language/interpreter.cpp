@@ -107,16 +107,25 @@ bool expand_aliases() {
 
 // A command that does not run still takes the answers written for it, which would otherwise run
 // as commands. Its own handler asks them, and ends where it would act or be refused.
-void pass_over(const CommandRow& command, bool in_list) {
-    if (!command.asks || (passing_checks && &command >= &cmd_tab[check_cmds])) return;
-    const PassingChecks checks;
+void run_passing(const CommandRow& command, bool in_list) {
     const Override passing(passing_answers, true);
     const Override listed(exec_on, in_list);
     try {
         command.handler();
-    } catch (const AnswersTaken&) {
-        // It has changed nothing.
+    } catch (const AnswersTaken& taken) {
+        // It has changed nothing. A list that it fails is only checked from here on, to its end.
+        if (!taken.fails_list || !passing_list) return;
+        check_mode = Pass::error;
+        passing_checks = false;
     }
+}
+
+void pass_over(const CommandRow& command, bool in_list) {
+    if (!command.asks || (passing_checks && &command >= &cmd_tab[check_cmds])) return;
+    // A list that does not run keeps the checks of all its commands.
+    if (passing_list) return run_passing(command, in_list);
+    const PassingChecks checks;
+    run_passing(command, in_list);
 }
 
 void run_command() {
@@ -178,25 +187,30 @@ void pass_entries(const EntryList& list, int first) {
     }
 }
 
+// False when the list failed there.
 template <class Step>
-void pass_list_pass(bool checking, Step pass) {
+bool pass_list_pass(bool checking, Step pass) {
     const Override mode(check_mode, checking ? Pass::checking : Pass::execution);
     const Override checks(passing_checks, checking);
     pass();
+    return check_mode != Pass::error;
 }
 
 // The passes of a list that does not run, in their order. A list may start another in its place,
 // and a circle of them must end.
 bool pass_list_due() {
     if (!passed_list.due) return false;
+    const PassingChecks checks;
     const Override listed(passing_list, true);
     for (int lists = 0; std::exchange(passed_list.due, false) && lists < max_expansions; ++lists) {
         const PassedList passing = passed_list;
-        pass_list_pass(passing.checks_first, [&passing] {
+        checks.begin_again();
+        const bool checked = pass_list_pass(passing.checks_first, [&passing] {
             if (!passing.own.empty()) pass_text(passing.own);
             pass_entries(passing.list, passing.first);
         });
-        if (!passing.checks_first || passed_list.due) continue;
+        if (!passing.checks_first || !checked || passed_list.due) continue;
+        checks.begin_again();
         pass_list_pass(false, [&passing] {
             if (passing.list.count == 0) pass_text(passing.own);
             pass_entries(passing.list, 0);

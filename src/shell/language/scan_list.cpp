@@ -110,8 +110,18 @@ bool checks_under_way() { return check_mode != Pass::execution || file_failed; }
 bool only_checking() { return checks_under_way() || passing_answers; }
 
 PassingChecks::PassingChecks()
-    : checked_(check_ang), zone_phi_(zone_phi), zone_chi_(zone_chi), points_(npts) {
-    if (!checks_under_way()) check_ang = last_positions;
+    : checked_(check_ang),
+      start_(checks_under_way() ? check_ang : last_positions),
+      zone_phi_(zone_phi),
+      zone_chi_(zone_chi),
+      points_(npts) {
+    check_ang = start_;
+}
+
+void PassingChecks::begin_again() const {
+    check_ang = start_;
+    zone_phi = zone_phi_;
+    zone_chi = zone_chi_;
 }
 
 PassingChecks::~PassingChecks() {
@@ -122,7 +132,7 @@ PassingChecks::~PassingChecks() {
 }
 
 void enter_error_state() {
-    stop_if_passing();
+    fail_if_passing();
     note_outcome(Outcome::failed);
     if (!exec_on && reading_command_file()) return fail_command_file();
     // Nothing moves in a replay anyway, so a failure there must not keep the settings behind it
@@ -137,7 +147,7 @@ void fail_list() {
 }
 
 void fail_list_or_file() {
-    stop_if_passing();
+    fail_if_passing();
     note_outcome(Outcome::failed);
     if (exec_on) return enter_error_state();
     if (!init_load) fail_command_file();
@@ -154,7 +164,7 @@ void end_command_file() {
 }
 
 void refuse(const char* format, ...) {
-    stop_if_passing();
+    fail_if_passing();
     std::va_list values;
     va_start(values, format);
     say_refused(format, values);

@@ -26,9 +26,9 @@ bool only_checking();
 // The same, but for a command that only takes its answers.
 bool checks_under_way();
 
-// For a command that does not run, and only takes its answers: its moves are checked from where
-// the motors were last seen, unless checks are under way, and it leaves the checked positions, the
-// zone angles and the number of points as they were.
+// For a command that does not run, and only takes its answers, or a list of them: its moves are
+// checked from where the motors were last seen, unless checks are under way, and it leaves the
+// checked positions, the zone angles and the number of points as they were.
 class PassingChecks {
 public:
     PassingChecks();
@@ -36,8 +36,12 @@ public:
     PassingChecks& operator=(const PassingChecks&) = delete;
     ~PassingChecks();
 
+    // For the next pass of a list: back to where the checks began.
+    void begin_again() const;
+
 private:
     angle_set checked_;
+    angle_set start_;
     double zone_phi_;
     double zone_chi_;
     std::int16_t points_;
