@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every command that asks is taken through its own handler where it does not run: that is known of
 // it only from its row, so a command whose row does not say so must never read a line.
-TEST_F(Lab, ACommandThatAsksSaysSoInItsRow) {
+using CommandTable = Lab;
+
+TEST_F(CommandTable, ACommandThatAsksSaysSoInItsRow) {
     for (const CommandRow& row : cmd_tab) {
         if (row.asks) continue;
         for (const char* words :
