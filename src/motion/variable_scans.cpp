@@ -21,6 +21,7 @@ struct Plan {
     std::optional<double> start;  // none: the scan is centred, and ends on its peak
     double delta;
     double monitor;
+    Label variable = {};
 };
 
 bool set_variable(int kind, double value) {
@@ -101,7 +102,7 @@ bool scan_variable(const Plan& plan) {
 // The words from `delta_word` on are the same in both commands.
 Plan read_plan(const char* prefix, int delta_word) {
     Plan plan{prefix, real_words<3>(1), std::nullopt, 0.0, 0.0};
-    if (!passing_answers) vs_name = args[4];
+    plan.variable = args[4];
     if (delta_word > 5) plan.start = real_word(5);
     plan.delta = real_word(delta_word);
     npts = int_word(delta_word + 1);
@@ -109,10 +110,15 @@ Plan read_plan(const char* prefix, int delta_word) {
     return plan;
 }
 
-// Even its checks assign the variable, so one that does not run checks nothing: it takes only the
-// answer that its data file may ask for.
+// Even its checks assign the variable, so one that does not run only looks the variable up, and
+// takes the answer that its data file may ask for.
 void run_variable_scan(const Plan& plan) {
-    if (passing_answers) return (void)scan_is_checked();
+    if (passing_answers) {
+        double ignored = 0.0;
+        if (assign(plan.variable, "", "", "", ignored) > 0) scan_is_checked();
+        return;
+    }
+    vs_name = plan.variable;
     run_engine([&] { return scan_variable(plan); });
 }
 

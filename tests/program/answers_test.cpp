@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         read("cset", "9\n0x\n8 0 9\n"), read("cm", "a comment\n"),
         read("sc 1", "3\n.\n", entry_that_asks), read("sc 1x(", "3\n.\n", entry_that_asks),
         // A list whose checks fail is not run: it asks only what its checks ask.
-        read("sc 1", "\n\n", list_that_fails),
+        read("sc 1", "\n\n", list_that_fails), read("sc 1 9", "3\n.\n", entry_that_asks),
         read("asc 10 5 0 0 0.1 0.05 0 0 3 100; dmot chi 1 0 x", "\n\n", beyond_limits),
         read("mot 9 1", "y\n"), read("dmot chi 1 0 x", "\n"), typed("title", "t1\nh1\n"),
         typed("form", "zz\n"), typed("ifor", "zz\n"), typed("end", "\n"),
@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         typed("msc 1 1 0 0.1 3 100", "t1\nh1\n", titled),
         typed("isc 4 0 0 0.01 0 0 3 100", "t1\nh1\n", titled),
         typed("vsc ti 1 1 3 100", "t1\nh1\n", titled),
+        typed("vsc 0 0 1 nosuch 1 1 3 100", "t1\nh1\n\n", titled, file_exists),
         typed("pov 0 0 0 0 0.01 3 1 1 1", "t1\nh1\n", titled)));
 
 // Every command that asks is taken through its own handler where it does not run: that is known of

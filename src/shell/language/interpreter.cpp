@@ -107,16 +107,21 @@ bool expand_aliases() {
 
 // A command that does not run still takes the answers written for it, which would otherwise run
 // as commands. Its own handler asks them, and ends where it would act or be refused.
+// A list that does not run, and that one of its commands or entries fails, is only checked from
+// there to its end.
+void fail_passed_list() {
+    check_mode = Pass::error;
+    passing_checks = false;
+}
+
 void run_passing(const CommandRow& command, bool in_list) {
     const Override passing(passing_answers, true);
     const Override listed(exec_on, in_list);
     try {
         command.handler();
     } catch (const AnswersTaken& taken) {
-        // It has changed nothing. A list that it fails is only checked from here on, to its end.
-        if (!taken.fails_list || !passing_list) return;
-        check_mode = Pass::error;
-        passing_checks = false;
+        // It has changed nothing.
+        if (taken.fails_list && passing_list) fail_passed_list();
     }
 }
 
@@ -181,9 +186,11 @@ void pass_text(std::string_view text) {
 void pass_entries(const EntryList& list, int first) {
     for (int i = first; i < list.count && !passed_list.due; ++i) {
         const int number = list.entries[i];
-        // An entry that is undefined asks nothing: the list goes on only checking.
-        if (number <= list_entries && !scan_tab[number].text.empty())
+        if (number <= list_entries && !scan_tab[number].text.empty()) {
             pass_text(scan_tab[number].text);
+        } else {
+            fail_passed_list();
+        }
     }
 }
 
