@@ -101,6 +101,29 @@ bool run_line(void (*handler)(), const Composed& text) {
 
 bool inside_line_up() { return in_scan || peak_pending; }
 
+// A peak-up that does not run checks its line-ups, which take what their data files ask. It leaves
+// where `co` would go on with one that was interrupted, and the header's orientation, as they were.
+class PassedPeakUp {
+public:
+    PassedPeakUp() = default;
+    PassedPeakUp(const PassedPeakUp&) = delete;
+    PassedPeakUp& operator=(const PassedPeakUp&) = delete;
+    ~PassedPeakUp() {
+        if (!passing_) return;
+        pkup_refl = reflection_;
+        pkup_mot = motor_;
+        pt_index = point_;
+        new_hdr = new_header_;
+    }
+
+private:
+    bool passing_ = passing_answers;
+    int reflection_ = pkup_refl;
+    int motor_ = pkup_mot;
+    std::int16_t point_ = pt_index;
+    bool new_header_ = new_hdr;
+};
+
 bool peak_up_reflection(const PeakUp& plan) {
     if (!inside_line_up()) {
         pt_index = 0;
@@ -153,9 +176,8 @@ void pkup() {
     const int chosen = int_word(1);
     const std::optional<PeakUp> plan = read_peak_up();
     if (!plan) return enter_error_state();
-    // Its line-ups and the reflections that it stores are too much to check where it does not run.
     if (deferred_to_list()) return;
-    stop_if_passing();
+    const PassedPeakUp kept;
     const int in_use = FRZ_LAT ? 2 : nobs;
     const int last = chosen == 0 ? in_use : chosen;
     if (!inside_line_up()) pkup_refl = chosen == 0 ? 1 : chosen;

@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         typed("lup 9 0.1 3 100", "t1\nh1\n", titled),
         typed("rsc 4 0 0 0 0.03 3 100", "t1\nh1\n\n", titled, file_exists),
         typed("msc 1 1 0 0.1 3 100", "t1\nh1\n", titled),
+        typed("pkup 1 -th 0.04 3 100", "t1\nh1\n\n", titled, file_exists),
         typed("isc 4 0 0 0.01 0 0 3 100", "t1\nh1\n", titled),
         typed("vsc ti 1 1 3 100", "t1\nh1\n", titled),
         typed("vsc 0 0 1 nosuch 1 1 3 100", "t1\nh1\n\n", titled, file_exists),
