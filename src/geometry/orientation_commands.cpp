@@ -85,20 +85,14 @@ To destination() { return has_word(1) ? To::all : To::console; }
 
 void ask_for_zone() { dprint(To::console, "Enter default H,K,L:  "); }
 
-// What a `dv` that does not run would have made of the mode, for the next one on its line.
-struct PassedMode {
-    int line = -1;
-    bool automatic = false;
-};
-PassedMode passed_mode;
+// What a `dv` that does not run would have made of the mode.
+LeftOnLine<bool> passed_mode;
 
-bool zone_is_automatic() {
-    return passed_mode.line == line_serial() ? passed_mode.automatic : autozone;
-}
+bool zone_is_automatic() { return passing_answers ? passed_mode.from(autozone) : autozone; }
 
 void set_zone_mode(bool automatic) {
     if (passing_answers) {
-        passed_mode = {line_serial(), automatic};
+        passed_mode.from(autozone) = automatic;
         return;
     }
     autozone = automatic;

@@ -25,12 +25,8 @@ void mk_datadir() {
     if (acd > 0 && ordinal(run_number) % acd == 0) make_run_directory();
 }
 
-// How many data files the scans that did not run on a line would have begun.
-struct RunsPassed {
-    int line = -1;
-    int count = 0;
-};
-RunsPassed runs_passed;
+// How many data files the scans that do not run would have begun.
+LeftOnLine<int> runs_passed;
 
 }  // namespace
 
@@ -53,8 +49,7 @@ void ask_to_overwrite() {
     // A scan that does not run leaves its run's number to the next one on its line.
     int run = run_number;
     if (passing_answers) {
-        if (runs_passed.line != line_serial()) runs_passed = {line_serial(), 0};
-        for (int passed = runs_passed.count++; passed > 0; --passed) run = next_run(run);
+        for (int passed = runs_passed.from(0)++; passed > 0; --passed) run = next_run(run);
     }
     const LongText name = data_name(run);
     if (!platform::can_read(name)) return;

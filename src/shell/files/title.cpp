@@ -27,10 +27,10 @@ void offer_both(LongText& title, LongText& heading) {
 
 void title_prompt() {
     if (!offered()) return;
-    // A command that does not run keeps neither text, but the title is not asked for again.
-    LongText title = exp;
-    LongText heading = head;
     if (passing_answers) {
+        // A command that does not run keeps neither text, but the title is not asked for again.
+        LongText title = exp;
+        LongText heading = head;
         offer_both(title, heading);
     } else {
         offer_both(exp, head);

@@ -105,8 +105,6 @@ bool expand_aliases() {
     }
 }
 
-// A command that does not run still takes the answers written for it, which would otherwise run
-// as commands. Its own handler asks them, and ends where it would act or be refused.
 // A list that does not run, and that one of its commands or entries fails, is only checked from
 // there to its end.
 void fail_passed_list() {
@@ -125,6 +123,8 @@ void run_passing(const CommandRow& command, bool in_list) {
     }
 }
 
+// A command that does not run still takes the answers written for it, which would otherwise run
+// as commands. Its own handler asks them, and ends where it would act or be refused.
 void pass_over(const CommandRow& command, bool in_list) {
     if (!command.asks || (passing_checks && &command >= &cmd_tab[check_cmds])) return;
     // A list that does not run keeps the checks of all its commands.
@@ -279,6 +279,8 @@ void pass_line_as_list() {
 }
 
 void pass_list_later(const EntryList& list, int first, bool checks_first) {
+    // A list started by an entry of one that does not run takes its place, the rest of that entry
+    // with it.
     if (passing_list) passed_list.own = {};
     passed_list.list = list;
     passed_list.first = first;

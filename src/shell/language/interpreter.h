@@ -29,9 +29,26 @@ void pass_line_as_list();
 // the execution from `first` on.
 void pass_list_later(const EntryList& list, int first, bool checks_first);
 
-// How many command lines have been read: a command that does not run may note by it what it would
-// have changed for the next one on the same line.
+// How many command lines have been read.
 int line_serial();
+
+// What commands that do not run would have changed, for the next one on the same line: on another
+// line it starts again from `usual`.
+template <class Value>
+class LeftOnLine {
+public:
+    Value& from(Value usual) {
+        if (line_ != line_serial()) {
+            line_ = line_serial();
+            value_ = usual;
+        }
+        return value_;
+    }
+
+private:
+    int line_ = -1;
+    Value value_{};
+};
 
 // The line from the start of the running command on, later commands included.
 std::string_view line_from_command();
